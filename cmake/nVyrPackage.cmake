@@ -1,0 +1,13 @@
+# nvyr_package(NAME SOURCES...): a package library the framework opens at
+# start-up. Packages link the framework only, never each other. The object
+# library NAME_obj lets tests link a package's units directly.
+function(nvyr_package name)
+  add_library(${name}_obj OBJECT ${ARGN})
+  set_target_properties(${name}_obj PROPERTIES POSITION_INDEPENDENT_CODE ON)
+  target_compile_options(${name}_obj PRIVATE -fno-gnu-unique)
+  target_link_libraries(${name}_obj PUBLIC nFramework)
+  target_include_directories(${name}_obj PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  add_library(${name} MODULE $<TARGET_OBJECTS:${name}_obj>)
+  set_target_properties(${name} PROPERTIES PREFIX "")
+  target_link_libraries(${name} PRIVATE nFramework)
+endfunction()

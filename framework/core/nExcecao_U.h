@@ -1,0 +1,59 @@
+// Exceptions of the framework: every failure carries what failed.
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// A plain failure with a message for the user.
+class EnErro : public std::runtime_error {
+public:
+    explicit EnErro(const QString& mensagem);
+    const QString& Mensagem() const { return FMensagem; }
+
+private:
+    QString FMensagem;
+};
+
+// A database statement failed. The statement text is kept for the log,
+// never shown with values: values travel as bound parameters.
+class EnBanco : public EnErro {
+public:
+    EnBanco(const QString& mensagem, const QString& sql, const QString& codigo = {});
+    const QString& SQL() const { return FSQL; }
+    const QString& Codigo() const { return FCodigo; }
+
+private:
+    QString FSQL;
+    QString FCodigo;
+};
+
+// A field's value was refused: the post is cancelled and the focus goes to the field.
+class EnField : public EnErro {
+public:
+    EnField(const QString& campo, const QString& mensagem);
+    const QString& Campo() const { return FCampo; }
+
+private:
+    QString FCampo;
+};
+
+// A process parameter was refused.
+class EnParam : public EnErro {
+public:
+    EnParam(const QString& item, const QString& mensagem);
+    const QString& Item() const { return FItem; }
+
+private:
+    QString FItem;
+};
+
+// Ends a run silently (the user said "Não").
+class EnAbort : public EnErro {
+public:
+    EnAbort();
+};
+
+[[noreturn]] void Abort();
+
+// True when the exception is a database error.
+bool ErroBanco(const std::exception& e);

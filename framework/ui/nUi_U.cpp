@@ -1,0 +1,1 @@
+#include "nUi_U.h"

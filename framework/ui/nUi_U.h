@@ -1,0 +1,2 @@
+// Window library of the framework.
+#pragma once
