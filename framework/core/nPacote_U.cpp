@@ -1,5 +1,6 @@
 #include "nPacote_U.h"
 
+#include "nEsquema_U.h"
 #include "nRegistroClasse_U.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ bool TnPacotes::Abrir(const QString& pasta, const QString& nome, const TnPodeAbr
     nDefinirPacoteCorrente({});
     if (!ok) {
         nUnRegisterPacote(nome);
+        nEsquecerTabelasDoPacote(nome);
         FErros.append(QStringLiteral("Pacote %1 não carregado: %2").arg(nome, lib->errorString()));
         return false;
     }
@@ -48,6 +50,7 @@ void TnPacotes::Fechar(const QString& nome) {
         if (it->Nome.compare(nome, Qt::CaseInsensitive) != 0) continue;
         // Forget the classes first: their descriptors live in the library.
         nUnRegisterPacote(it->Nome);
+        nEsquecerTabelasDoPacote(it->Nome);
         it->Biblioteca->unload();
         FPacotes.erase(it);
         return;

@@ -65,6 +65,7 @@ std::unique_ptr<TnDM> CriarDM(const QString& nome, TnAction* action, const QStri
 }
 
 void nDefinirPacoteCorrente(const QString& pacote) { PacoteCorrente() = pacote; }
+QString nPacoteCorrente() { return PacoteCorrente(); }
 
 void nUnRegisterPacote(const QString& pacote) {
     auto& r = Registro();

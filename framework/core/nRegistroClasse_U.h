@@ -63,6 +63,7 @@ std::unique_ptr<TnDM> CriarDM(const QString& nome, TnAction* action = nullptr, c
 
 // Package bookkeeping used by the loader.
 void nDefinirPacoteCorrente(const QString& pacote);
+QString nPacoteCorrente();   // the package whose library is loading, empty otherwise
 void nUnRegisterPacote(const QString& pacote);
 
 // Registration guard of one unit: only the first initialisation registers and

@@ -1,0 +1,199 @@
+#include "nConexao_U.h"
+
+#include "nExcecao_U.h"
+
+#include <QAtomicInt>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QUrlQuery>
+
+TnDMConexao* nDMConexao = nullptr;
+
+namespace {
+QAtomicInt ContadorConexoes;
+
+QString TextoErro(const QSqlError& e) {
+    const QString t = e.driverText().isEmpty() ? e.text() : e.driverText() + QStringLiteral(": ") + e.databaseText();
+    return t.trimmed();
+}
+}  // namespace
+
+TnParametrosConexao TnParametrosConexao::DeTexto(const QString& texto) {
+    TnParametrosConexao p;
+    if (!texto.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) &&
+        !texto.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)) {
+        p.Tipo = ntbSQLite;
+        p.Arquivo = texto.isEmpty() ? ArquivoPadrao() : texto;
+        return p;
+    }
+    const QUrl url(texto, QUrl::StrictMode);
+    if (!url.isValid() || url.host().isEmpty() || url.path().size() < 2)
+        throw EnErro(QStringLiteral("Endereço de banco de dados inválido: use postgresql://usuario@servidor:porta/banco"));
+    if (!url.password().isEmpty())
+        throw EnErro(QStringLiteral("O endereço do banco de dados não pode conter a senha; use NVYR_PG_PASSWORD ou ~/.pgpass"));
+    p.Tipo = ntbPostgreSQL;
+    p.Host = url.host();
+    p.Porta = url.port(5432);
+    p.Banco = url.path().mid(1);
+    p.Usuario = url.userName();
+    p.Esquema = QUrlQuery(url).queryItemValue(QStringLiteral("schema"));
+    static const QRegularExpression reEsquema(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    if (!p.Esquema.isEmpty() && !reEsquema.match(p.Esquema).hasMatch())
+        throw EnErro(QStringLiteral("Nome de esquema inválido: %1").arg(p.Esquema));
+    return p;
+}
+
+QString TnParametrosConexao::ArquivoPadrao() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/nvyr/nvyr.db");
+}
+
+QString TnParametrosConexao::Descricao() const {
+    if (Tipo == ntbSQLite) return QStringLiteral("SQLite %1").arg(Arquivo);
+    return QStringLiteral("PostgreSQL %1@%2:%3/%4%5")
+        .arg(Usuario, Host, QString::number(Porta), Banco,
+             Esquema.isEmpty() ? QString() : QStringLiteral(" (esquema %1)").arg(Esquema));
+}
+
+TnDMConexao::TnDMConexao()
+    : FNome(QStringLiteral("nvyr_%1").arg(ContadorConexoes.fetchAndAddRelaxed(1))),
+      FDialeto(TnDialeto::Criar(ntbSQLite)) {}
+
+TnDMConexao::~TnDMConexao() { Fechar(); }
+
+void TnDMConexao::Abrir(const TnParametrosConexao& parametros, const QString& senha) {
+    Fechar();
+    FParametros = parametros;
+    FDialeto = TnDialeto::Criar(parametros.Tipo);
+    FSenha = senha.isEmpty() ? qEnvironmentVariable("NVYR_PG_PASSWORD") : senha;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(FDialeto->Driver(), FNome);
+        if (parametros.Tipo == ntbSQLite) {
+            const QFileInfo arq(parametros.Arquivo);
+            if (!arq.absoluteDir().exists() && !QDir().mkpath(arq.absolutePath()))
+                throw EnErro(QStringLiteral("Não foi possível abrir o banco de dados %1: a pasta não pode ser criada")
+                                 .arg(parametros.Descricao()));
+            db.setDatabaseName(parametros.Arquivo);
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+        } else {
+            db.setHostName(parametros.Host);
+            db.setPort(parametros.Porta);
+            db.setDatabaseName(parametros.Banco);
+            db.setUserName(parametros.Usuario);
+            if (!FSenha.isEmpty()) db.setPassword(FSenha);
+            db.setConnectOptions(QStringLiteral("connect_timeout=10"));
+        }
+        if (!db.open()) {
+            const QString erro = TextoErro(db.lastError());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(FNome);
+            throw EnErro(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(parametros.Descricao(), erro));
+        }
+    }
+    try {
+        for (const QString& c : FDialeto->ComandosAoAbrir(parametros.Esquema)) Exec(c);
+    } catch (const EnErro& e) {
+        Fechar();
+        throw EnErro(QStringLiteral("Não foi possível abrir o banco de dados %1: %2").arg(parametros.Descricao(), e.Mensagem()));
+    }
+}
+
+void TnDMConexao::Fechar() {
+    if (!QSqlDatabase::contains(FNome)) return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(FNome, false);
+        if (FNivelTransacao > 0) db.rollback();
+        Descartar();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(FNome);
+    FNivelTransacao = 0;
+}
+
+bool TnDMConexao::Conectado() const {
+    return QSqlDatabase::contains(FNome) && QSqlDatabase::database(FNome, false).isOpen();
+}
+
+QSqlDatabase TnDMConexao::Banco() const {
+    if (!QSqlDatabase::contains(FNome)) throw EnErro(QStringLiteral("Não há conexão com o banco de dados"));
+    return QSqlDatabase::database(FNome, false);
+}
+
+void TnDMConexao::Exec(const QString& sql) {
+    QSqlQuery q(Banco());
+    if (!q.exec(sql)) throw EnBanco(QStringLiteral("Erro no banco de dados: %1").arg(TextoErro(q.lastError())), sql);
+}
+
+void TnDMConexao::StartTransaction(int, bool, bool) {
+    if (FNivelTransacao++ > 0) return;
+    QSqlDatabase db = Banco();
+    if (!db.transaction()) {
+        FNivelTransacao = 0;
+        throw EnBanco(QStringLiteral("Não foi possível iniciar a transação: %1").arg(TextoErro(db.lastError())), {});
+    }
+}
+
+void TnDMConexao::Commit(int) {
+    if (FNivelTransacao == 0) throw EnErro(QStringLiteral("Não há transação ativa para confirmar"));
+    if (--FNivelTransacao > 0) return;
+    QSqlDatabase db = Banco();
+    if (!db.commit()) {
+        const QString erro = TextoErro(db.lastError());
+        db.rollback();
+        Descartar();
+        throw EnBanco(QStringLiteral("Não foi possível confirmar a transação: %1").arg(erro), {});
+    }
+}
+
+void TnDMConexao::RollBack(int) {
+    if (FNivelTransacao == 0) return;
+    FNivelTransacao = 0;
+    Banco().rollback();
+    Descartar();
+}
+
+void TnDMConexao::AdiarDescarte(QSqlQuery&& consulta) { FDescartes.push_back(std::move(consulta)); }
+
+void TnDMConexao::ExecutarProtegido(const std::function<void()>& acao) {
+    if (!InTransaction()) {
+        acao();
+        return;
+    }
+    const QString sp = QStringLiteral("nsp_%1").arg(++FSavepoints);
+    Exec(QStringLiteral("SAVEPOINT ") + sp);
+    try {
+        acao();
+    } catch (...) {
+        Exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + sp);
+        Exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
+        Descartar();
+        throw;
+    }
+    Exec(QStringLiteral("RELEASE SAVEPOINT ") + sp);
+}
+
+int TnDMConexao::ExecuteDirect(const QString& sql) {
+    QSqlQuery q(Banco());
+    const QString texto = FDialeto->TraduzirEscapes(sql);
+    if (!q.exec(texto)) throw EnBanco(QStringLiteral("Erro no banco de dados: %1").arg(TextoErro(q.lastError())), texto);
+    return q.numRowsAffected();
+}
+
+void TnDMConexao::DefinirUsuario(int codigo, const QString& nome, bool administrador) {
+    FCodigoUsuario = codigo;
+    FNomeUsuario = nome;
+    FAdministrador = administrador;
+}
+
+void TnDMConexao::DefinirSelecao(TnDMSelecao* selecao) { FSelecao = selecao; }
+
+std::unique_ptr<TnDMConexao> TnDMConexao::CriarConexaoPrivada() const {
+    auto c = std::make_unique<TnDMConexao>();
+    c->Abrir(FParametros, FSenha);
+    c->DefinirUsuario(FCodigoUsuario, FNomeUsuario, FAdministrador);
+    return c;
+}

@@ -1,0 +1,100 @@
+// The framework's database connection: a SQLite file (the embedded default)
+// or a PostgreSQL server; the logged user; transactions and savepoints.
+#pragma once
+
+#include "nDialeto_U.h"
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class TnDMSelecao;
+
+struct TnParametrosConexao {
+    TnTipoBanco Tipo = ntbSQLite;
+    QString Arquivo;            // SQLite
+    QString Host;               // PostgreSQL
+    int Porta = 5432;
+    QString Banco;
+    QString Usuario;
+    QString Esquema;            // PostgreSQL schema put first on the search path
+
+    // A SQLite path, or postgresql://user@host:port/database[?schema=name].
+    // An address that carries a password is refused: passwords never travel in it.
+    static TnParametrosConexao DeTexto(const QString& texto);
+    static QString ArquivoPadrao();   // the user's data folder, nvyr.db
+    QString Descricao() const;        // for messages; never holds a password
+};
+
+class TnDMConexao : public QObject {
+    Q_OBJECT
+public:
+    TnDMConexao();
+    ~TnDMConexao() override;
+
+    // The PostgreSQL password comes from the argument, else NVYR_PG_PASSWORD,
+    // else libpq's own PGPASSWORD / ~/.pgpass. It is never logged or shown.
+    void Abrir(const TnParametrosConexao& parametros, const QString& senha = {});
+    void Fechar();
+    bool Conectado() const;
+
+    const TnParametrosConexao& Parametros() const { return FParametros; }
+    const TnDialeto& Dialeto() const { return *FDialeto; }
+    QSqlDatabase Banco() const;
+    // False: data modules fetch blob columns apart from the rows.
+    bool PegarTipoCon() const { return FDialeto->BlobsComLinhas(); }
+
+    // Transactions nest: only the outermost Commit commits. RollBack undoes
+    // the whole transaction and is harmless when none is active.
+    void StartTransaction(int id = 1, bool = true, bool = false);
+    void Commit(int id = 1);
+    void RollBack(int id = 1);
+    bool InTransaction() const { return FNivelTransacao > 0; }
+
+    // Runs a statement that may be refused: inside a transaction it runs under
+    // a savepoint, so a refused row leaves the transaction usable.
+    void ExecutarProtegido(const std::function<void()>& acao);
+
+    // Runs a statement without parameters; answers the rows it changed.
+    int ExecuteDirect(const QString& sql);
+
+    // The logged user.
+    int CodigoUsuario() const { return FCodigoUsuario; }
+    const QString& NomeUsuario() const { return FNomeUsuario; }
+    bool Administrador() const { return FAdministrador; }
+    void DefinirUsuario(int codigo, const QString& nome, bool administrador);
+
+    // The module-wide period selection (owned here once created).
+    TnDMSelecao* Selecao() const { return FSelecao; }
+    void DefinirSelecao(TnDMSelecao* selecao);
+
+    // A statement that failed inside a transaction is freed only once the
+    // transaction or savepoint is undone (PostgreSQL refuses it before).
+    void AdiarDescarte(QSqlQuery&& consulta);
+
+    // A second connection to the same database, for work that commits apart.
+    std::unique_ptr<TnDMConexao> CriarConexaoPrivada() const;
+
+private:
+    void Exec(const QString& sql);
+    void Descartar() { FDescartes.clear(); }
+
+    QString FNome;
+    TnParametrosConexao FParametros;
+    QString FSenha;
+    std::unique_ptr<TnDialeto> FDialeto;
+    int FNivelTransacao = 0;
+    int FSavepoints = 0;
+    int FCodigoUsuario = 0;
+    QString FNomeUsuario;
+    bool FAdministrador = false;
+    TnDMSelecao* FSelecao = nullptr;
+    std::vector<QSqlQuery> FDescartes;
+};
+
+// The framework's connection, set at start-up; the framework owns it.
+extern TnDMConexao* nDMConexao;

@@ -1,0 +1,56 @@
+// Every difference between the database engines lives in a dialect; module
+// code never tests which engine it runs on.
+#pragma once
+
+#include "nTipoDado_U.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+class QSqlDatabase;
+
+enum TnTipoBanco { ntbSQLite, ntbPostgreSQL };
+
+class TnDialeto {
+public:
+    virtual ~TnDialeto() = default;
+
+    static std::unique_ptr<TnDialeto> Criar(TnTipoBanco tipo);
+
+    virtual TnTipoBanco Tipo() const = 0;
+    virtual QString Driver() const = 0;
+    // Session settings run right after the connection opens.
+    virtual QStringList ComandosAoAbrir(const QString& esquema) const = 0;
+
+    // Column types of the declared schema.
+    virtual QString TipoColuna(TnTipoDado tipo, int tamanho, int escala) const = 0;
+    // Existing columns of a table, upper-cased.
+    virtual QString SQLColunasDaTabela() const = 0;   // one parameter :TABELA, answers the column name
+    virtual QString SQLTabelaExiste() const = 0;      // one parameter :TABELA
+    virtual QString SQLIndiceExiste() const = 0;      // one parameter :INDICE
+
+    // Literals: never able to change what the statement does.
+    QString LiteralTexto(const QString& texto) const;
+    virtual QString LiteralData(const QDate& d) const = 0;
+    virtual QString LiteralDataHora(const QDateTime& dt) const = 0;
+
+    // Values as they are bound to a statement, and as read back.
+    virtual QVariant ValorParaBind(const QVariant& v) const = 0;
+
+    // Escape functions in braces that module SQL may use on both engines:
+    // {EXTRACT(MONTH, x)}, {EXTRACT(YEAR, x)}, {EXTRACT(DAY, x)}, {LPAD(x, n, 'c')},
+    // {CAST_TEXT(x)}, {MONTHKEY(x)} ("mmyyyy"), {d 'yyyy-mm-dd'}.
+    QString TraduzirEscapes(const QString& sql) const;
+
+    virtual bool BlobsComLinhas() const = 0;   // false: fetch blobs on demand
+
+protected:
+    virtual QString Extrair(const QString& parte, const QString& expr) const = 0;
+    virtual QString Lpad(const QString& expr, const QString& tamanho, const QString& preenchimento) const = 0;
+    virtual QString ComoTexto(const QString& expr) const = 0;
+};
+
+QString nFormatoDataHora();   // "yyyy-MM-dd hh:mm:ss.zzz"
