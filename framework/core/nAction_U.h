@@ -24,7 +24,7 @@ public:
     int ImageIndex = -1;
     bool Separador = false;
     bool CriarMenu = true;     // off for consults and rights-only entries
-    bool ControlaDireito = false;
+    bool ControlaDireito = true;     // the framework's default: every action is a right
     bool Enabled = true;
     QString VerificaSelecao;   // period parameters, "X_MAIORIGUAL;X_MENORIGUAL"
     QString NomeClasse;        // the class the action opens

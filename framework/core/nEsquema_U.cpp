@@ -17,9 +17,10 @@ struct TnTabelaDoPacote {
     QString Pacote;
 };
 
+// Never freed, like the class registry: declarations outlive every library.
 QList<TnTabelaDoPacote>& Tabelas() {
-    static QList<TnTabelaDoPacote> t;
-    return t;
+    static auto* t = new QList<TnTabelaDoPacote>;
+    return *t;
 }
 
 QString DefinicaoColuna(const TnDialeto& d, const TnColuna& c, bool naChave) {

@@ -10,14 +10,15 @@ struct TnEntrada {
 };
 
 // Keyed by the upper-cased name: class names are found regardless of case.
+// Never freed: libraries unregister from their static destructors at exit.
 QMap<QString, TnEntrada>& Registro() {
-    static QMap<QString, TnEntrada> r;
-    return r;
+    static auto* r = new QMap<QString, TnEntrada>;
+    return *r;
 }
 
 QString& PacoteCorrente() {
-    static QString p;
-    return p;
+    static auto* p = new QString;
+    return *p;
 }
 
 }  // namespace

@@ -1,0 +1,27 @@
+// Builds a module's action tree from every registered class.
+#pragma once
+
+#include "nAction_U.h"
+
+// Rights-only and extra actions a module adds when the tree is built.
+using TnGerarPrincActionMods = std::function<void(TnActionList&, const TnExecuteHandler&, const TnPerModulos&)>;
+extern TnGerarPrincActionMods FOnGerarPrincActionMods;
+
+// Calls each registered class's GerarPrincAction with the module set; the
+// hook's actions come last. Each action remembers the class that made it.
+void nMontarAcoes(TnActionList& lista, const TnPerModulos& modulos, const TnExecuteHandler& handler);
+
+// The action a class adds from one menu item of its definition:
+// name "act" + class name, and the item's values.
+struct TnItemMenu {
+    QString Caption;
+    QString Category;
+    int Index = 0;
+    QString ShortCutStr;
+    int ImageIndex = -1;
+    bool Separador = false;
+    bool CriarMenu = true;
+    bool ControlaDireito = true;     // the framework's default: every action is a right
+};
+TnAction& nCriarAction(TnActionList& lista, const QString& nomeClasse, const TnItemMenu& item,
+                       const TnExecuteHandler& handler, const QString& verificaSelecao = {});

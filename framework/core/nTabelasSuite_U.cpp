@@ -1,0 +1,64 @@
+// The suite's own tables that the module reads: users and rights, the
+// one-row system options, companies, establishments and holidays. Only the
+// columns the module uses.
+#include "nEsquema_U.h"
+
+N_DECLARAR_TABELA(Usuario, {
+    "USUARIO",
+    {nColSmallInt("CODIGOUSUARIO", true), nColString("NOMEUSUARIO", 30, true), nColString("NOMEUSUARIOCOMPL", 100),
+     nColString("SENHAHASH", 255), {"ADMINISTRADOR", ftSmallint, 0, 0, true, "0"}, {"ATIVO", ftSmallint, 0, 0, true, "1"},
+     nColInteger("HORADIARIA")},
+    {"CODIGOUSUARIO"},
+    {{"USUARIO_NOME", {"NOMEUSUARIO"}, true}},
+})
+
+// Every right the menus know, refreshed from the action tree.
+N_DECLARAR_TABELA(Direito, {
+    "DIREITO",
+    {nColString("NOMEDIREITO", 100, true), nColString("CATEGORIA", 200), nColString("CAPTION", 200)},
+    {"NOMEDIREITO"},
+})
+
+N_DECLARAR_TABELA(UsuarioDireito, {
+    "USUARIODIREITO",
+    {nColSmallInt("CODIGOUSUARIO", true), nColString("NOMEDIREITO", 100, true), nColSmallInt("VALORDIREITO", true)},
+    {"CODIGOUSUARIO", "NOMEDIREITO"},
+    {},
+    {{{"CODIGOUSUARIO"}, "USUARIO", {"CODIGOUSUARIO"}}},
+})
+
+N_DECLARAR_TABELA(OpcaoSistema, {
+    "OPCAOSISTEMA",
+    {{"CODIGOOPCAO", ftSmallint, 0, 0, true, "1"}, nColString("MASCCLASSIFTAREFA", 30),
+     nColString("MASCCLASSIFCUSTOESCRIT", 30), nColInteger("TEMPOOCIOSIDADE"), nColInteger("HORADIARIA")},
+    {"CODIGOOPCAO"},
+})
+
+N_DECLARAR_TABELA(Empresa, {
+    "EMPRESA",
+    {nColSmallInt("CODIGOEMPRESA", true), nColString("NOMEEMPRESA", 100, true), nColString("NOMEFANTASIA", 100)},
+    {"CODIGOEMPRESA"},
+})
+
+N_DECLARAR_TABELA(TabelaFeriado, {
+    "TABELAFERIADO",
+    {nColSmallInt("CODIGOTABFERIADO", true), nColString("DESCRTABELAFERIADO", 50, true)},
+    {"CODIGOTABFERIADO"},
+})
+
+N_DECLARAR_TABELA(Feriado, {
+    "FERIADO",
+    {nColSmallInt("CODIGOTABFERIADO", true), nColDate("DATAFERIADO", true), nColString("DESCRFERIADO", 50)},
+    {"CODIGOTABFERIADO", "DATAFERIADO"},
+    {},
+    {{{"CODIGOTABFERIADO"}, "TABELAFERIADO", {"CODIGOTABFERIADO"}}},
+})
+
+N_DECLARAR_TABELA(Estab, {
+    "ESTAB",
+    {nColSmallInt("CODIGOEMPRESA", true), nColSmallInt("CODIGOESTAB", true), nColString("NOMEESTAB", 100, true),
+     nColSmallInt("TIPOINSCR"), nColString("INSCRFEDERAL", 20), nColSmallInt("CODIGOTABFERIADO")},
+    {"CODIGOEMPRESA", "CODIGOESTAB"},
+    {},
+    {{{"CODIGOEMPRESA"}, "EMPRESA", {"CODIGOEMPRESA"}}},
+})
