@@ -61,6 +61,11 @@ bool TnDMDireitoUsuario::TemUsuarios(TnDMConexao& conexao) const {
 void TnDMDireitoUsuario::CriarUsuario(TnDMConexao& conexao, int codigo, const QString& nome, const QString& senha,
                                       bool administrador, const QString& nomeCompleto) const {
     if (nome.trimmed().isEmpty()) throw EnErro(QStringLiteral("Informe o nome do usuário."));
+    // Logins are found regardless of case, so they must differ regardless of case.
+    if (nDMSQLDataSet.PegarTemRegistro("USUARIO", "CODIGOUSUARIO",
+                                       "upper(NOMEUSUARIO) = upper(" + ValorParaSQL(nome.trimmed(), ftString) + ")",
+                                       &conexao))
+        throw EnErro(QStringLiteral("Já existe um usuário com o nome %1.").arg(nome.trimmed()));
     TnFDQuery q(&conexao);
     q.SetSQL("insert into USUARIO (CODIGOUSUARIO, NOMEUSUARIO, NOMEUSUARIOCOMPL, SENHAHASH, ADMINISTRADOR, ATIVO) "
              "values (:C, :N, :NC, :H, :A, 1)");

@@ -97,7 +97,9 @@ const TnTabela* nTabelaDeclarada(const QString& nome) {
     return nullptr;
 }
 
-QStringList nConverterBanco(TnDMConexao& conexao) {
+QStringList nConverterBanco(TnDMConexao& conexao) { return nConverterBanco(conexao, nTabelasDeclaradas()); }
+
+QStringList nConverterBanco(TnDMConexao& conexao, const QList<TnTabela>& tabelas) {
     const TnDialeto& d = conexao.Dialeto();
     QStringList feitos;
     auto executar = [&](const QString& sql) {
@@ -106,7 +108,7 @@ QStringList nConverterBanco(TnDMConexao& conexao) {
     };
     conexao.StartTransaction();
     try {
-        for (const TnTabela& t : nTabelasDeclaradas()) {
+        for (const TnTabela& t : tabelas) {
             if (!Existe(conexao, d.SQLTabelaExiste(), t.Nome)) {
                 executar(CriarTabela(d, t));
             } else {

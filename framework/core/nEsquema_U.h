@@ -71,6 +71,7 @@ struct TnDeclaracaoTabela {
 // Creates what is missing (tables, columns, indexes) and never drops data;
 // then runs the FDepoisConverter hook. Answers the statements it ran.
 QStringList nConverterBanco(TnDMConexao& conexao);
+QStringList nConverterBanco(TnDMConexao& conexao, const QList<TnTabela>& tabelas);
 
 using TnDepoisConverter = std::function<void(TnDMConexao&)>;
 extern TnDepoisConverter FDepoisConverter;
