@@ -1,6 +1,7 @@
 #include "nJob_U.h"
 
 #include "nConexao_U.h"
+#include "nConfig_U.h"
 #include "nDMPowerParam_U.h"
 #include "nDialogo_U.h"
 #include "nDireitoUsuario_U.h"
@@ -182,6 +183,7 @@ QString nLerSenha(const QString& pergunta, bool confirmar) {
 }
 
 void nCarregarPacotesDoPrograma() {
+    if (!nConfig().Inicializado()) nConfig().Inicializar(TnPacotes::PastaDoPrograma());
     TnPacotes& p = nPacotes();
     p.AbrirTodos(TnPacotes::PastaDoPrograma());
     for (const QString& extra : qEnvironmentVariable("NVYR_PACOTES_EXTRA").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {

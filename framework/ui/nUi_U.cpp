@@ -1,1 +1,0 @@
-#include "nUi_U.h"

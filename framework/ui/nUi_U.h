@@ -1,2 +1,0 @@
-// Window library of the framework.
-#pragma once
