@@ -1,5 +1,7 @@
 #include "nIntervalo_U.h"
 
+#include <memory>
+
 #include "nExcecao_U.h"
 #include "nMensagens_U.h"
 
@@ -270,10 +272,10 @@ bool CheckInInclusion(const QString& valor, const QString& inclusao, TnTipoInter
     // Callers test row after row against the same text: keep the last one parsed.
     thread_local QString ultimoTexto;
     thread_local TnTipoIntervalo ultimoTipo = ntiNumerico;
-    thread_local std::optional<TnIntervalo> ultimo;
+    thread_local std::unique_ptr<TnIntervalo> ultimo;
     if (!ultimo || ultimoTipo != tipo || ultimoTexto != inclusao) {
         ultimo.reset();
-        ultimo.emplace(inclusao, tipo);
+        ultimo = std::make_unique<TnIntervalo>(inclusao, tipo);
         ultimoTexto = inclusao;
         ultimoTipo = tipo;
     }
