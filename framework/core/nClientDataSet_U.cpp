@@ -1,17 +1,30 @@
 #include "nClientDataSet_U.h"
 
+#include "nConexao_U.h"
 #include "nDecimal_U.h"
-#include "nDialeto_U.h"
 #include "nExcecao_U.h"
+#if __has_include("nExpressaoFiltro_U.h")
+#include "nExpressaoFiltro_U.h"
+#else
+class TnExpressaoFiltro {
+public:
+    explicit TnExpressaoFiltro(const QString&) {}
+    bool Vazia() const { return true; }
+    QStringList Campos() const { return {}; }
+    bool Avaliar(const std::function<QVariant(const QString&)>&) const { return true; }
+};
+#endif
+#include "nFDQuery_U.h"
+#include "nSQLDataSet_U.h"
 
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <algorithm>
 
 namespace {
 
-// PostgreSQL type identifiers reported by the driver.
-constexpr int OidNumeric = 1700;
+constexpr int OidNumeric = 1700;   // PostgreSQL's numeric type
 
 TnTipoDado TipoDoCampo(const QSqlField& f) {
     if (f.typeID() == OidNumeric) return ftFMTBcd;
@@ -27,108 +40,85 @@ TnTipoDado TipoDoCampo(const QSqlField& f) {
     case QMetaType::QDateTime: return ftDateTime;
     case QMetaType::QByteArray: return ftBlob;
     case QMetaType::Bool: return ftBoolean;
-    default: return ftString;
+    default: return ftUnknown;   // SQLite: values keep the form they come in
     }
 }
 
-QDateTime TextoParaDataHora(const QString& t) {
-    QDateTime dt = QDateTime::fromString(t, nFormatoDataHora());
-    if (!dt.isValid()) dt = QDateTime::fromString(t, Qt::ISODateWithMs);
-    if (!dt.isValid()) dt = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-    if (!dt.isValid()) dt = QDateTime(QDate::fromString(t.left(10), Qt::ISODate), QTime(0, 0));
-    return dt;
+bool EhDecimal(const QVariant& v) { return v.metaType() == QMetaType::fromType<TnDecimal>(); }
+
+bool EhNumero(const QVariant& v) {
+    switch (v.metaType().id()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Double: return true;
+    default: return EhDecimal(v);
+    }
+}
+
+// Nulls first; numbers, dates and texts each in their own order.
+int Comparar(const QVariant& a, const QVariant& b, bool semCaixa) {
+    if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
+    if (EhNumero(a) && EhNumero(b)) {
+        if (!EhDecimal(a) && !EhDecimal(b) && a.metaType().id() != QMetaType::Double &&
+            b.metaType().id() != QMetaType::Double) {
+            const qint64 x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        const TnDecimal x = TnDecimal::DeVariant(a), y = TnDecimal::DeVariant(b);
+        return x < y ? -1 : (x == y ? 0 : 1);
+    }
+    if (a.metaType().id() == QMetaType::QDate && b.metaType().id() == QMetaType::QDate) {
+        const QDate x = a.toDate(), y = b.toDate();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    if (a.metaType().id() == QMetaType::QDateTime && b.metaType().id() == QMetaType::QDateTime) {
+        const QDateTime x = a.toDateTime(), y = b.toDateTime();
+        return x < y ? -1 : (x > y ? 1 : 0);
+    }
+    return QString::compare(a.toString(), b.toString(), semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
+}
+
+bool Iguais(const QVariant& a, const QVariant& b) {
+    if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
+    return Comparar(a, b, false) == 0;
+}
+
+QString TextoPadrao(const QString& expressao) {
+    QString t = expressao.trimmed();
+    if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\'')))
+        t = t.mid(1, t.size() - 2).replace(QStringLiteral("''"), QStringLiteral("'"));
+    return t;
 }
 
 }  // namespace
 
-// ---------------------------------------------------------------------------
-TnField::TnField(TnClientDataSet* dataSet, const QString& nome, TnTipoDado tipo, int tamanho, int escala)
-    : FDataSet(dataSet), FFieldName(nome), FDataType(tipo), FSize(tamanho), FEscala(escala) {}
-
-QVariant TnField::Value() const {
-    if (FDataSet->FAtual < 0 || FDataSet->FAtual >= FDataSet->RecordCount()) return {};
-    return FDataSet->FLinhas[FDataSet->FAtual][FIndex];
-}
-
-void TnField::SetValue(const QVariant& v) {
-    if (FDataSet->FAtual < 0 || FDataSet->FAtual >= FDataSet->RecordCount())
-        throw EnErro(QStringLiteral("Não há registro corrente para o campo %1").arg(FFieldName));
-    FDataSet->FLinhas[FDataSet->FAtual][FIndex] = v;
-}
-
-bool TnField::IsNull() const { return Value().isNull(); }
-
-QString TnField::AsString() const {
-    const QVariant v = Value();
-    if (v.isNull()) return {};
-    if (v.metaType() == QMetaType::fromType<TnDecimal>()) return v.value<TnDecimal>().ParaSQL();
-    if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(Qt::ISODate);
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().toString(nFormatoDataHora());
-    return v.toString();
-}
-
-int TnField::AsInteger() const { return static_cast<int>(AsLargeInt()); }
-
-qint64 TnField::AsLargeInt() const {
-    const QVariant v = Value();
-    if (v.isNull()) return 0;
-    if (v.metaType() == QMetaType::fromType<TnDecimal>()) return v.value<TnDecimal>().ParaInteiro();
-    bool ok = false;
-    const qint64 r = v.toLongLong(&ok);
-    if (ok) return r;
-    return TnDecimal::DeVariant(v).ParaInteiro();
-}
-
-double TnField::AsFloat() const {
-    const QVariant v = Value();
-    if (v.isNull()) return 0;
-    if (v.metaType() == QMetaType::fromType<TnDecimal>()) return v.value<TnDecimal>().ParaDouble();
-    return v.toDouble();
-}
-
-TnDecimal TnField::AsDecimal() const {
-    const QVariant v = Value();
-    if (v.isNull()) return TnDecimal();
-    const int escala = FDataType == ftFMTBcd ? FEscala : 9;
-    return TnDecimal::DeVariant(v, escala);
-}
-
-QDate TnField::AsDate() const {
-    const QVariant v = Value();
-    if (v.isNull()) return {};
-    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
-    return TextoParaDataHora(v.toString()).date();
-}
-
-QDateTime TnField::AsDateTime() const {
-    const QVariant v = Value();
-    if (v.isNull()) return {};
-    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
-    if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
-    return TextoParaDataHora(v.toString());
-}
-
-bool TnField::AsBoolean() const {
-    const QVariant v = Value();
-    return !v.isNull() && v.toLongLong() != 0;
-}
-
-// ---------------------------------------------------------------------------
 TnClientDataSet::TnClientDataSet(QObject* owner) : QObject(owner) {}
 TnClientDataSet::~TnClientDataSet() = default;
 
+// ---------------------------------------------------------------- structure
 TnField& TnClientDataSet::AdicionarCampo(const QString& nome, TnTipoDado tipo, int tamanho, int escala) {
-    if (FindField(nome)) throw EnErro(QStringLiteral("Campo duplicado: %1").arg(nome));
-    FFields.push_back(std::make_unique<TnField>(this, nome, tipo, tamanho, escala));
-    FFields.back()->FIndex = FieldCount() - 1;
-    for (auto& linha : FLinhas) linha.resize(FieldCount());
+    auto f = std::make_unique<TnField>(this, nome, tipo, tipo == ftFMTBcd ? escala : tamanho);
+    return AdicionarCampo(std::move(f));
+}
+
+TnField& TnClientDataSet::AdicionarCampo(std::unique_ptr<TnField> campo) {
+    if (FindField(campo->FieldName)) throw EnErro(QStringLiteral("Campo duplicado: %1").arg(campo->FieldName));
+    campo->FIndex = FieldCount();
+    FFields.push_back(std::move(campo));
+    for (auto& l : FLinhas) {
+        l.Valores.resize(FieldCount());
+        if (!l.Originais.isEmpty()) l.Originais.resize(FieldCount());
+    }
     return *FFields.back();
 }
 
 TnField* TnClientDataSet::FindField(const QString& nome) const {
     for (const auto& f : FFields)
-        if (f->FieldName().compare(nome, Qt::CaseInsensitive) == 0) return f.get();
+        if (f->FieldName.compare(nome, Qt::CaseInsensitive) == 0) return f.get();
     return nullptr;
 }
 
@@ -140,73 +130,705 @@ TnField& TnClientDataSet::FieldByName(const QString& nome) const {
 
 QStringList TnClientDataSet::FieldNames() const {
     QStringList r;
-    for (const auto& f : FFields) r << f->FieldName();
+    for (const auto& f : FFields) r << f->FieldName;
     return r;
 }
 
-void TnClientDataSet::Close() {
+QStringList TnClientDataSet::Chaves() const { return KeyFields.split(QLatin1Char(';'), Qt::SkipEmptyParts); }
+
+// ---------------------------------------------------------------- opening
+void TnClientDataSet::Open() {
+    if (Active()) return;
+    if (BeforeOpen) BeforeOpen(*this);
+    TnFDQuery q(Conexao);
+    q.SetSQL(CommandText);
+    for (auto it = Params.cbegin(); it != Params.cend(); ++it)
+        if (q.ParamNames().contains(it.key().toUpper())) q.ParamByName(it.key(), it.value());
+    auto origem = q.Open();   // rows of the statement, then converted into this set's fields
     FLinhas.clear();
-    FAtual = -1;
-    FEof = FBof = true;
-    FActive = false;
+    FLog.clear();
+    if (FFields.empty())
+        for (int i = 0; i < origem->FieldCount(); ++i) AdicionarCampo(origem->Fields(i).FieldName, origem->Fields(i).DataType());
+    QVector<int> mapa(origem->FieldCount(), -1);
+    for (int i = 0; i < origem->FieldCount(); ++i)
+        if (TnField* f = FindField(origem->Fields(i).FieldName)) mapa[i] = f->Index();
+    FLinhas.reserve(origem->FLinhas.size());
+    for (const TnLinha& lo : origem->FLinhas) {
+        TnLinha l;
+        l.Id = FProximoId++;
+        l.Valores.resize(FieldCount());
+        for (int i = 0; i < mapa.size(); ++i) {
+            if (mapa[i] < 0) continue;
+            const QVariant& bruto = lo.Valores[i];
+            TnField& f = *FFields[static_cast<size_t>(mapa[i])];
+            try {
+                l.Valores[mapa[i]] = f.DataType() == ftUnknown ? bruto : f.Converter(bruto);
+            } catch (const EnField&) {
+                l.Valores[mapa[i]] = bruto;
+            }
+        }
+        CalcularCampos(l.Valores);
+        l.Originais = l.Valores;
+        FLinhas.append(std::move(l));
+    }
+    FState = dsBrowse;
+    Reconstruir(0);
+    First();
+    if (AfterOpen) AfterOpen(*this);
+    emit EstadoMudou();
 }
 
 void TnClientDataSet::CarregarDe(QSqlQuery& consulta) {
     const QSqlRecord rec = consulta.record();
     if (FFields.empty())
         for (int i = 0; i < rec.count(); ++i) AdicionarCampo(rec.fieldName(i).toUpper(), TipoDoCampo(rec.field(i)));
-    // Map result columns to fields by name, so declared fields may come in any order.
     QVector<int> mapa(rec.count(), -1);
     for (int i = 0; i < rec.count(); ++i)
         if (TnField* f = FindField(rec.fieldName(i))) mapa[i] = f->Index();
     while (consulta.next()) {
-        QVector<QVariant> linha(FieldCount());
+        TnLinha l;
+        l.Id = FProximoId++;
+        l.Valores.resize(FieldCount());
         for (int i = 0; i < rec.count(); ++i)
-            if (mapa[i] >= 0) linha[mapa[i]] = consulta.value(i);
-        FLinhas.append(std::move(linha));
+            if (mapa[i] >= 0) l.Valores[mapa[i]] = consulta.value(i);
+        FLinhas.append(std::move(l));
     }
-    FActive = true;
+    FState = dsBrowse;
+    Reconstruir(0);
     First();
 }
 
 void TnClientDataSet::AppendRow(const QVector<QVariant>& valores) {
-    QVector<QVariant> linha = valores;
-    linha.resize(FieldCount());
-    FLinhas.append(std::move(linha));
-    FActive = true;
-    FAtual = RecordCount() - 1;
-    FEof = FBof = false;
+    TnLinha l;
+    l.Id = FProximoId++;
+    l.Valores = valores;
+    l.Valores.resize(FieldCount());
+    CalcularCampos(l.Valores);
+    l.Originais = l.Valores;
+    FLinhas.append(std::move(l));
+    if (FState == dsInactive) FState = dsBrowse;
+    Reconstruir(FLinhas.last().Id);
+}
+
+void TnClientDataSet::Close() {
+    if (!Active()) return;
+    if (BeforeClose) BeforeClose(*this);
+    FLinhas.clear();
+    FVisiveis.clear();
+    FLog.clear();
+    FBuffer.clear();
+    FCursor = -1;
+    FEof = FBof = true;
+    FState = dsInactive;
+    FModificado = false;
+    if (AfterClose) AfterClose(*this);
+    emit EstadoMudou();
+    Notificar();
+}
+
+void TnClientDataSet::Refresh() {
+    CheckBrowseMode();
+    QVariantList chave;
+    const QStringList chaves = Chaves();
+    if (!IsEmpty())
+        for (const QString& c : chaves) chave << FieldByName(c).Value();
+    const int cursor = FCursor;
+    auto fechar = BeforeClose, depoisFechar = AfterClose, abrir = BeforeOpen, depoisAbrir = AfterOpen;
+    BeforeClose = AfterClose = BeforeOpen = AfterOpen = nullptr;   // a refresh is not a reopening
+    try {
+        Close();
+        Open();
+    } catch (...) {
+        BeforeClose = fechar, AfterClose = depoisFechar, BeforeOpen = abrir, AfterOpen = depoisAbrir;
+        throw;
+    }
+    BeforeClose = fechar, AfterClose = depoisFechar, BeforeOpen = abrir, AfterOpen = depoisAbrir;
+    if (!chave.isEmpty() && !Locate(KeyFields, chave)) SetRecNo(std::min(cursor + 1, RecordCount()));
+    if (AfterRefresh) AfterRefresh(*this);
+}
+
+void TnClientDataSet::EmptyDataSet() {
+    CheckBrowseMode();
+    FLinhas.clear();
+    FLog.clear();
+    Reconstruir(0);
+}
+
+// ---------------------------------------------------------------- rows and cursor
+TnClientDataSet::TnLinha* TnClientDataSet::LinhaAtual() {
+    return FCursor >= 0 && FCursor < FVisiveis.size() ? &FLinhas[FVisiveis[FCursor]] : nullptr;
+}
+
+const TnClientDataSet::TnLinha* TnClientDataSet::LinhaAtual() const {
+    return FCursor >= 0 && FCursor < FVisiveis.size() ? &FLinhas[FVisiveis[FCursor]] : nullptr;
+}
+
+const QVariant& TnClientDataSet::ValorAtual(int campo) const {
+    static const QVariant nulo;
+    if (FCalculando) return (*FCalculando)[campo];
+    if (FState == dsEdit || FState == dsInsert) return FBuffer[campo];
+    const TnLinha* l = LinhaAtual();
+    return l ? l->Valores[campo] : nulo;
+}
+
+void TnClientDataSet::DefinirValor(TnField& f, const QVariant& v) {
+    if (FState == dsCalcFields && FCalculando && f.Calculado()) {
+        const_cast<QVector<QVariant>&>(*FCalculando)[f.Index()] = v;
+        return;
+    }
+    if (FState != dsEdit && FState != dsInsert)
+        throw EnErro(QStringLiteral("O registro não está em edição (campo %1)").arg(f.FieldName));
+    FBuffer[f.Index()] = v;
+    FModificado = true;
+    if (f.OnValidate) f.OnValidate(f);
+    if (f.OnChange) f.OnChange(f);
+    if (!ControlsDisabled()) emit RegistroMudou();
+}
+
+QVariant TnClientDataSet::ValorLinha(int recNo, int campo) const {
+    return FLinhas[FVisiveis[recNo - 1]].Valores[campo];
+}
+
+int TnClientDataSet::IndiceLinha(qint64 id) const {
+    for (int i = 0; i < FLinhas.size(); ++i)
+        if (FLinhas[i].Id == id) return i;
+    return -1;
+}
+
+bool TnClientDataSet::Aceita(const TnLinha& l) const {
+    if (!FFiltrado) return true;
+    if (FFiltro && !FFiltro->Vazia()) {
+        const bool ok = FFiltro->Avaliar([&](const QString& nome) -> QVariant {
+            return l.Valores[FieldByName(nome).Index()];
+        });
+        if (!ok) return false;
+    }
+    if (OnFilterRecord) {
+        bool aceito = true;
+        auto* eu = const_cast<TnClientDataSet*>(this);
+        eu->FCalculando = &l.Valores;
+        try {
+            eu->OnFilterRecord(*eu, aceito);
+        } catch (...) {
+            eu->FCalculando = nullptr;
+            throw;
+        }
+        eu->FCalculando = nullptr;
+        return aceito;
+    }
+    return true;
+}
+
+void TnClientDataSet::Reconstruir(qint64 manterId) {
+    FVisiveis.clear();
+    FVisiveis.reserve(FLinhas.size());
+    for (int i = 0; i < FLinhas.size(); ++i)
+        if (Aceita(FLinhas[i])) FVisiveis.append(i);
+    if (!FIndexCampos.isEmpty()) {
+        struct Chave {
+            int Campo;
+            bool Desc;
+            bool SemCaixa;
+        };
+        QVector<Chave> chaves;
+        const TnIndexDef* def = nullptr;
+        for (const auto& d : Indexs)
+            if (d.Fields.compare(FIndexCampos, Qt::CaseInsensitive) == 0) def = &d;
+        const QStringList desc = def ? def->DescFields.split(QLatin1Char(';'), Qt::SkipEmptyParts) : QStringList();
+        for (const QString& n : FIndexCampos.split(QLatin1Char(';'), Qt::SkipEmptyParts))
+            chaves.append({FieldByName(n.trimmed()).Index(), desc.contains(n.trimmed(), Qt::CaseInsensitive),
+                           def && def->CaseInsensitive});
+        std::stable_sort(FVisiveis.begin(), FVisiveis.end(), [&](int a, int b) {
+            for (const Chave& c : chaves) {
+                const int r = Comparar(FLinhas[a].Valores[c.Campo], FLinhas[b].Valores[c.Campo], c.SemCaixa);
+                if (r != 0) return c.Desc ? r > 0 : r < 0;
+            }
+            return false;
+        });
+    }
+    int cursor = -1;
+    if (manterId) {
+        const int linha = IndiceLinha(manterId);
+        cursor = static_cast<int>(FVisiveis.indexOf(linha));
+    }
+    if (cursor < 0) cursor = std::min(std::max(FCursor, 0), static_cast<int>(FVisiveis.size()) - 1);
+    FCursor = FVisiveis.isEmpty() ? -1 : cursor;
+    FEof = FBof = FVisiveis.isEmpty();
+    Notificar();
+}
+
+void TnClientDataSet::IrPara(int cursor) {
+    if (BeforeScroll) BeforeScroll(*this);
+    FCursor = cursor;
+    if (AfterScroll) AfterScroll(*this);
+    if (!ControlsDisabled()) emit RegistroMudou();
 }
 
 void TnClientDataSet::SetRecNo(int recNo) {
     if (recNo < 1 || recNo > RecordCount()) return;
-    FAtual = recNo - 1;
+    CheckBrowseMode();
     FEof = FBof = false;
+    IrPara(recNo - 1);
 }
 
 void TnClientDataSet::First() {
-    FAtual = IsEmpty() ? -1 : 0;
+    CheckBrowseMode();
     FBof = true;
     FEof = IsEmpty();
+    IrPara(IsEmpty() ? -1 : 0);
 }
 
 void TnClientDataSet::Last() {
-    FAtual = RecordCount() - 1;
-    FEof = false;
+    CheckBrowseMode();
+    FEof = IsEmpty();
     FBof = IsEmpty();
-    if (IsEmpty()) FEof = true;
+    IrPara(RecordCount() - 1);
 }
 
 void TnClientDataSet::Next() {
+    CheckBrowseMode();
     FBof = false;
-    if (FAtual + 1 < RecordCount()) ++FAtual;
+    if (FCursor + 1 < RecordCount()) IrPara(FCursor + 1);
     else FEof = true;
 }
 
 void TnClientDataSet::Prior() {
+    CheckBrowseMode();
     FEof = false;
-    if (FAtual > 0) --FAtual;
+    if (FCursor > 0) IrPara(FCursor - 1);
     else FBof = true;
 }
 
-QVariant TnClientDataSet::ValorLinha(int linha, int campo) const { return FLinhas[linha][campo]; }
+TnClientDataSet::TBookmark TnClientDataSet::GetBookmark() const {
+    const TnLinha* l = LinhaAtual();
+    return l ? l->Id : 0;
+}
+
+bool TnClientDataSet::BookmarkValid(TBookmark b) const {
+    const int i = IndiceLinha(b);
+    return i >= 0 && FVisiveis.contains(i);
+}
+
+void TnClientDataSet::GotoBookmark(TBookmark b) {
+    const int i = IndiceLinha(b);
+    const auto pos = FVisiveis.indexOf(i);
+    if (i < 0 || pos < 0) throw EnErro(QStringLiteral("Registro não encontrado"));
+    SetRecNo(static_cast<int>(pos) + 1);
+}
+
+bool TnClientDataSet::Locate(const QString& campos, const QVariantList& valores, bool semCaixa, bool parcial) {
+    CheckBrowseMode();
+    QVector<TnField*> fs;
+    for (const QString& n : campos.split(QLatin1Char(';'), Qt::SkipEmptyParts)) fs << &FieldByName(n.trimmed());
+    if (fs.size() != valores.size()) throw EnErro(QStringLiteral("Locate: número de valores diferente do de campos"));
+    QVector<QVariant> procurados;
+    for (int i = 0; i < fs.size(); ++i) {
+        try {
+            procurados << fs[i]->Converter(valores[i]);
+        } catch (const EnField&) {
+            return false;   // a value that cannot be of the field matches no row
+        }
+    }
+    for (int r = 0; r < FVisiveis.size(); ++r) {
+        const TnLinha& l = FLinhas[FVisiveis[r]];
+        bool ok = true;
+        for (int i = 0; i < fs.size() && ok; ++i) {
+            const QVariant& v = l.Valores[fs[i]->Index()];
+            if (parcial && !procurados[i].isNull() && TipoTexto(fs[i]->DataType()))
+                ok = v.toString().startsWith(procurados[i].toString(), semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
+            else if (semCaixa && TipoTexto(fs[i]->DataType()))
+                ok = !v.isNull() && v.toString().compare(procurados[i].toString(), Qt::CaseInsensitive) == 0;
+            else
+                ok = Iguais(v, procurados[i]);
+        }
+        if (ok) {
+            FEof = FBof = false;
+            IrPara(r);
+            return true;
+        }
+    }
+    return false;
+}
+
+bool TnClientDataSet::FindKey(const QVariantList& valores) {
+    const QString campos = FIndexCampos.isEmpty() ? KeyFields : FIndexCampos;
+    QStringList lista = campos.split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    return Locate(lista.mid(0, valores.size()).join(QLatin1Char(';')), valores);
+}
+
+// ---------------------------------------------------------------- order and filter
+void TnClientDataSet::SetIndexName(const QString& nome) {
+    for (const auto& d : Indexs)
+        if (d.Name.compare(nome, Qt::CaseInsensitive) == 0) {
+            SetIndexFieldNames(d.Fields);
+            return;
+        }
+    throw EnErro(QStringLiteral("Índice não encontrado: %1").arg(nome));
+}
+
+void TnClientDataSet::SetIndexFieldNames(const QString& campos) {
+    CheckBrowseMode();
+    FIndexCampos = campos;
+    Reconstruir(GetBookmark());
+}
+
+void TnClientDataSet::SetFilter(const QString& texto) {
+    auto novo = std::make_unique<TnExpressaoFiltro>(texto);
+    for (const QString& c : novo->Campos()) FieldByName(c);   // every name must be a field
+    CheckBrowseMode();
+    FFiltro = std::move(novo);
+    FFiltroTexto = texto;
+    if (FFiltrado) Reconstruir(GetBookmark());
+}
+
+void TnClientDataSet::SetFiltered(bool ligado) {
+    CheckBrowseMode();
+    FFiltrado = ligado;
+    Reconstruir(GetBookmark());
+    if (!IsEmpty()) First();
+}
+
+// ---------------------------------------------------------------- editing
+QVector<QVariant>& TnClientDataSet::Buffer() { return FBuffer; }
+
+void TnClientDataSet::CheckBrowseMode() {
+    if (FState == dsEdit || FState == dsInsert) Post();
+}
+
+void TnClientDataSet::PreencherPadroes() {
+    for (const auto& f : FFields) {
+        if (!f->DefaultExpression.isEmpty()) {
+            try {
+                FBuffer[f->Index()] = f->Converter(TextoPadrao(f->DefaultExpression));
+            } catch (const EnField&) {
+            }
+        }
+        if (f->Definicao.AutoIncrementar && TipoInteiro(f->DataType())) {
+            qint64 proximo = 1;
+            for (const TnLinha& l : FLinhas)
+                if (!l.Valores[f->Index()].isNull()) proximo = std::max(proximo, l.Valores[f->Index()].toLongLong() + 1);
+            if (!TableName.isEmpty())
+                proximo = std::max(proximo, nDMSQLDataSet.PegarProximoCodigo(TableName, f->FieldName, {}, 0, 1, Conexao));
+            FBuffer[f->Index()] = f->Converter(proximo);
+        }
+    }
+}
+
+void TnClientDataSet::Append() {
+    if (!Active()) throw EnErro(QStringLiteral("O conjunto de dados não está aberto"));
+    CheckBrowseMode();
+    if (BeforeInsert) BeforeInsert(*this);
+    FBuffer = QVector<QVariant>(FieldCount());
+    FAntesEdicao.clear();
+    PreencherPadroes();
+    FState = dsInsert;
+    FModificado = false;
+    if (OnNewRecord) OnNewRecord(*this);
+    emit EstadoMudou();
+    if (AfterInsert) AfterInsert(*this);
+}
+
+void TnClientDataSet::Edit() {
+    if (FState == dsEdit || FState == dsInsert) return;
+    const TnLinha* l = LinhaAtual();
+    if (!l) throw EnErro(QStringLiteral("Não há registro para alterar"));
+    if (BeforeEdit) BeforeEdit(*this);
+    FBuffer = l->Valores;
+    FAntesEdicao = l->Valores;
+    FState = dsEdit;
+    FModificado = false;
+    emit EstadoMudou();
+    if (AfterEdit) AfterEdit(*this);
+}
+
+void TnClientDataSet::ValidarCampos() const {
+    for (const auto& f : FFields) {
+        if (f->Calculado()) continue;
+        const QVariant& v = FBuffer[f->Index()];
+        const QString nome = f->Label();
+        if (f->Required && (v.isNull() || (TipoTexto(f->DataType()) && v.toString().trimmed().isEmpty())))
+            throw EnField(f->FieldName, QStringLiteral("O campo \"%1\" é obrigatório.").arg(nome));
+        if (v.isNull()) continue;
+        if (f->DataType() == ftString && f->Size > 0 && v.toString().size() > f->Size)
+            throw EnField(f->FieldName, QStringLiteral("O campo \"%1\" aceita no máximo %2 caracteres.").arg(nome).arg(f->Size));
+        auto foraDaFaixa = [&](const QVariant& limite, bool minimo) {
+            if (!limite.isValid() || limite.isNull()) return false;
+            const int c = Comparar(v, f->Converter(limite), false);
+            return minimo ? c < 0 : c > 0;
+        };
+        if (foraDaFaixa(f->MinValue, true) || foraDaFaixa(f->MaxValue, false))
+            throw EnField(f->FieldName, f->ConstraintErrorMessage.isEmpty()
+                                            ? QStringLiteral("Valor fora da faixa permitida para \"%1\".").arg(nome)
+                                            : f->ConstraintErrorMessage);
+        if (f->DataType() == ftSmallint && (v.toLongLong() < -32768 || v.toLongLong() > 32767))
+            throw EnField(f->FieldName, QStringLiteral("Valor fora da faixa permitida para \"%1\".").arg(nome));
+        if (f->DataType() == ftFMTBcd) {
+            const TnDecimal d = TnDecimal::DeVariant(v);
+            const int digitosInteiros = f->Precision - f->Size;
+            if (RoundValor(d, f->Size) != d)
+                throw EnField(f->FieldName, QStringLiteral("O campo \"%1\" aceita no máximo %2 casas decimais.").arg(nome).arg(f->Size));
+            TnDecimal limite = 1;
+            for (int i = 0; i < digitosInteiros; ++i) limite = limite * 10;
+            if (d >= limite || d <= -limite)
+                throw EnField(f->FieldName, QStringLiteral("O campo \"%1\" aceita no máximo %2 dígitos inteiros.").arg(nome).arg(digitosInteiros));
+        }
+    }
+}
+
+void TnClientDataSet::Post() {
+    if (FState != dsEdit && FState != dsInsert) return;
+    ValidarCampos();
+    if (BeforePost) BeforePost(*this);
+    ValidarCampos();   // BeforePost may have changed values
+    const bool inserindo = FState == dsInsert;
+    TnLinha* atual = inserindo ? nullptr : LinhaAtual();
+    if (!inserindo && !PodeAlterarChave && !atual->Originais.isEmpty())
+        for (const QString& c : Chaves()) {
+            const TnField& f = FieldByName(c);
+            if (!Iguais(FBuffer[f.Index()], atual->Originais[f.Index()]))
+                throw EnField(f.FieldName, QStringLiteral("O campo \"%1\" não pode ser alterado.").arg(f.Label()));
+        }
+    CalcularCampos(FBuffer);
+    TnDelta d{inserindo ? ukInsert : ukModify, inserindo ? FProximoId : atual->Id,
+              inserindo ? QVector<QVariant>() : atual->Originais, FBuffer};
+    const bool gravaAgora = AutoApply && !TableName.isEmpty();
+    if (gravaAgora) GravarDelta(d);   // refused: the row stays in edit
+    qint64 id;
+    if (inserindo) {
+        TnLinha l;
+        l.Id = id = FProximoId++;
+        l.Valores = FBuffer;
+        l.Situacao = TnLinha::Inserida;
+        FLinhas.append(std::move(l));
+        atual = &FLinhas.last();
+    } else {
+        id = atual->Id;
+        atual->Valores = FBuffer;
+        if (atual->Situacao == TnLinha::Inalterada) atual->Situacao = TnLinha::Alterada;
+    }
+    if (gravaAgora || !nLogChanges || TableName.isEmpty()) {
+        atual->Originais = atual->Valores;
+        atual->Situacao = TnLinha::Inalterada;
+    } else {
+        Registrar(d);
+    }
+    FState = dsBrowse;
+    FModificado = false;
+    FBuffer.clear();
+    Reconstruir(id);
+    if (LinhaAtual() == nullptr || LinhaAtual()->Id != id) FEof = FBof = IsEmpty();   // filtered out
+    emit EstadoMudou();
+    if (AfterPost) AfterPost(*this);
+}
+
+void TnClientDataSet::Cancel() {
+    if (FState != dsEdit && FState != dsInsert) return;
+    if (BeforeCancel) BeforeCancel(*this);
+    FState = dsBrowse;
+    FBuffer.clear();
+    FModificado = false;
+    emit EstadoMudou();
+    if (!ControlsDisabled()) emit RegistroMudou();
+    if (AfterCancel) AfterCancel(*this);
+}
+
+void TnClientDataSet::Delete() {
+    if (FState == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (FState == dsEdit) Cancel();
+    TnLinha* l = LinhaAtual();
+    if (!l) throw EnErro(QStringLiteral("Não há registro para excluir"));
+    if (BeforeDelete) BeforeDelete(*this);
+    const TnDelta d{ukDelete, l->Id, l->Originais.isEmpty() ? l->Valores : l->Originais, {}};
+    if (AutoApply && !TableName.isEmpty()) GravarDelta(d);
+    else if (nLogChanges && !TableName.isEmpty()) Registrar(d);
+    const int cursor = FCursor;
+    FLinhas.removeAt(FVisiveis[FCursor]);
+    Reconstruir(0);
+    FCursor = std::min(cursor, RecordCount() - 1);
+    FEof = FBof = IsEmpty();
+    if (AfterDelete) AfterDelete(*this);
+    if (!ControlsDisabled()) emit RegistroMudou();
+}
+
+void TnClientDataSet::CalcularCampos(QVector<QVariant>& valores) {
+    if (!OnCalcFields) return;
+    bool temCalculado = false;
+    for (const auto& f : FFields) temCalculado |= f->Calculado();
+    if (!temCalculado) return;
+    const TnDataSetState antes = FState;
+    FState = dsCalcFields;
+    FCalculando = &valores;
+    try {
+        OnCalcFields(*this);
+    } catch (...) {
+        FCalculando = nullptr;
+        FState = antes;
+        throw;
+    }
+    FCalculando = nullptr;
+    FState = antes;
+}
+
+// ---------------------------------------------------------------- change log
+void TnClientDataSet::Registrar(TnDelta d) {
+    for (int i = FLog.size() - 1; i >= 0; --i) {
+        if (FLog[i].Id != d.Id) continue;
+        if (FLog[i].Tipo == ukInsert) {
+            // A row never stored: its later changes fold into the insert.
+            if (d.Tipo == ukDelete) FLog.removeAt(i);
+            else FLog[i].Valores = d.Valores;
+            return;
+        }
+        if (FLog[i].Tipo == ukModify) {
+            d.Originais = FLog[i].Originais;
+            FLog.removeAt(i);
+            break;
+        }
+    }
+    FLog.append(std::move(d));
+}
+
+int TnClientDataSet::ChangeCount() const { return static_cast<int>(FLog.size()); }
+
+void TnClientDataSet::GravarDelta(const TnDelta& d) {
+    if (TableName.isEmpty()) throw EnErro(QStringLiteral("O conjunto de dados não tem tabela para gravar"));
+    const QString tabela = ValidarIdentificadores(TableName);
+    QStringList chaves = Chaves();
+    if (chaves.isEmpty() && d.Tipo != ukInsert)
+        throw EnErro(QStringLiteral("A tabela %1 não tem chave para gravar as alterações").arg(TableName));
+    QStringList colunas, condicao;
+    QVariantList valores, valoresCondicao;
+    auto gravavel = [](const TnField& f) { return !f.Calculado(); };
+    for (const auto& f : FFields) {
+        if (!gravavel(*f)) continue;
+        if (d.Tipo == ukModify && !d.Originais.isEmpty() && Iguais(d.Originais[f->Index()], d.Valores[f->Index()]) &&
+            d.Originais[f->Index()].isNull() == d.Valores[f->Index()].isNull())
+            continue;
+        if (d.Tipo == ukDelete) break;
+        colunas << ValidarIdentificadores(f->FieldName);
+        valores << d.Valores[f->Index()];
+    }
+    const QVector<QVariant>& base = d.Originais.isEmpty() ? d.Valores : d.Originais;
+    for (const QString& c : chaves) {
+        const TnField& f = FieldByName(c);
+        const QVariant v = base[f.Index()];
+        condicao << (v.isNull() ? QStringLiteral("%1 is null").arg(ValidarIdentificadores(c))
+                                : QStringLiteral("%1 = ?").arg(ValidarIdentificadores(c)));
+        if (!v.isNull()) valoresCondicao << v;
+    }
+    QString sql;
+    switch (d.Tipo) {
+    case ukInsert: {
+        QStringList marcas;
+        for (int i = 0; i < colunas.size(); ++i) marcas << QStringLiteral(":V%1").arg(i);
+        sql = QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, colunas.join(QStringLiteral(", ")),
+                                                                      marcas.join(QStringLiteral(", ")));
+        break;
+    }
+    case ukModify: {
+        if (colunas.isEmpty()) return;
+        QStringList sets;
+        for (int i = 0; i < colunas.size(); ++i) sets << QStringLiteral("%1 = :V%2").arg(colunas[i]).arg(i);
+        sql = QStringLiteral("update %1 set %2 where ").arg(tabela, sets.join(QStringLiteral(", ")));
+        break;
+    }
+    case ukDelete: sql = QStringLiteral("delete from %1 where ").arg(tabela); break;
+    }
+    if (d.Tipo != ukInsert) {
+        QString cond = condicao.join(QStringLiteral(" and "));
+        for (int i = 0, n = 0; i < cond.size(); ++i)
+            if (cond[i] == QLatin1Char('?')) cond.replace(i, 1, QStringLiteral(":K%1").arg(n++));
+        sql += cond;
+    }
+    TnFDQuery q(Conexao);
+    q.SetSQL(sql);
+    q.SetValores(valores + valoresCondicao);
+    TnDMConexao& c = Conexao ? *Conexao : *nDMConexao;
+    c.ExecutarProtegido([&] { q.ExecSQL(); });
+    if (d.Tipo != ukInsert && q.RowsAffected() == 0)
+        throw EnBanco(QStringLiteral("O registro foi alterado ou excluído por outro usuário."), sql);
+}
+
+int TnClientDataSet::ApplyUpdates(int maxErros) {
+    CheckBrowseMode();
+    if (FLog.isEmpty()) return 0;
+    TnDMConexao& c = Conexao ? *Conexao : *nDMConexao;
+    int erros = 0;
+    QVector<TnDelta> restantes;
+    c.StartTransaction();
+    try {
+        for (const TnDelta& d : FLog) {
+            try {
+                GravarDelta(d);
+            } catch (const EnErro& e) {
+                const TnReconcileAction acao = OnReconcileError ? OnReconcileError(*this, e.Mensagem(), d.Tipo) : raAbort;
+                ++erros;
+                if (acao == raAbort || (maxErros >= 0 && erros > maxErros)) throw;
+                if (acao == raSkip) restantes.append(d);
+            }
+        }
+        c.Commit();
+    } catch (...) {
+        c.RollBack();
+        throw;
+    }
+    FLog = restantes;
+    for (auto& l : FLinhas) {
+        bool pendente = false;
+        for (const auto& d : FLog) pendente |= d.Id == l.Id;
+        if (!pendente) {
+            l.Originais = l.Valores;
+            l.Situacao = TnLinha::Inalterada;
+        }
+    }
+    return erros;
+}
+
+void TnClientDataSet::CancelUpdates() {
+    CheckBrowseMode();
+    const qint64 atual = GetBookmark();
+    for (int i = FLog.size() - 1; i >= 0; --i) {
+        const TnDelta& d = FLog[i];
+        const int linha = IndiceLinha(d.Id);
+        if (d.Tipo == ukInsert && linha >= 0) FLinhas.removeAt(linha);
+        else if (d.Tipo == ukModify && linha >= 0) {
+            FLinhas[linha].Valores = d.Originais;
+            FLinhas[linha].Situacao = TnLinha::Inalterada;
+        } else if (d.Tipo == ukDelete) {
+            TnLinha l;
+            l.Id = d.Id;
+            l.Valores = l.Originais = d.Originais;
+            FLinhas.append(std::move(l));
+        }
+    }
+    FLog.clear();
+    Reconstruir(atual);
+}
+
+void TnClientDataSet::MergeChangeLog() {
+    FLog.clear();
+    for (auto& l : FLinhas) {
+        l.Originais = l.Valores;
+        l.Situacao = TnLinha::Inalterada;
+    }
+}
+
+// ---------------------------------------------------------------- controls
+void TnClientDataSet::DisableControls() { ++FControlesDesligados; }
+
+void TnClientDataSet::EnableControls() {
+    if (FControlesDesligados == 0 || --FControlesDesligados > 0) return;
+    if (FMudouComControlesDesligados) {
+        FMudouComControlesDesligados = false;
+        emit DadosMudaram();
+    }
+    emit RegistroMudou();
+}
+
+void TnClientDataSet::Notificar() {
+    if (ControlsDisabled()) FMudouComControlesDesligados = true;
+    else emit DadosMudaram();
+}

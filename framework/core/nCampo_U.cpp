@@ -1,0 +1,223 @@
+#include "nCampo_U.h"
+
+#include "nClientDataSet_U.h"
+#include "nDecimal_U.h"
+#include "nDialeto_U.h"
+#include "nExcecao_U.h"
+
+#include <climits>
+
+namespace {
+
+QDate TextoParaData(const QString& t) {
+    for (const QString& f : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
+        const QDate d = QDate::fromString(t.left(10), f);
+        if (d.isValid()) return d;
+    }
+    return {};
+}
+
+QDateTime TextoParaDataHora(const QString& t) {
+    for (const QString& f : {nFormatoDataHora(), QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz"),
+                             QStringLiteral("yyyy-MM-ddThh:mm:ss"), QStringLiteral("dd/MM/yyyy hh:mm:ss"),
+                             QStringLiteral("dd/MM/yyyy hh:mm")}) {
+        const QDateTime dt = QDateTime::fromString(t, f);
+        if (dt.isValid()) return dt;
+    }
+    const QDate d = TextoParaData(t);
+    return d.isValid() ? QDateTime(d, QTime(0, 0)) : QDateTime();
+}
+
+bool EhDecimal(const QVariant& v) { return v.metaType() == QMetaType::fromType<TnDecimal>(); }
+
+}  // namespace
+
+QString TnFieldDefinicao::ValorDoTexto(const QString& texto) const {
+    for (const QString& l : NomesValores) {
+        const qsizetype i = l.indexOf(QLatin1Char('='));
+        if (i >= 0 && l.left(i) == texto) return l.mid(i + 1);
+    }
+    return texto;
+}
+
+QString TnFieldDefinicao::TextoDoValor(const QString& valor) const {
+    for (const QString& l : NomesValores) {
+        const qsizetype i = l.indexOf(QLatin1Char('='));
+        if (i >= 0 && l.mid(i + 1) == valor) return l.left(i);
+    }
+    return valor;
+}
+
+TnField::TnField(TnClientDataSet* dataSet, const QString& nome, TnTipoDado tipo, int tamanho)
+    : FieldName(nome), Size(tamanho), FDataSet(dataSet), FDataType(tipo) {
+    if (tipo == ftFMTBcd || TipoInteiro(tipo) || tipo == ftFloat) Alignment = taRightJustify;
+}
+
+TnField::~TnField() = default;
+
+QVariant TnField::Value() const { return FDataSet->ValorAtual(FIndex); }
+
+QVariant TnField::OldValue() const {
+    const auto* l = FDataSet->LinhaAtual();
+    if (!l || l->Originais.isEmpty()) return {};
+    return l->Originais[FIndex];
+}
+
+bool TnField::IsNull() const { return Value().isNull(); }
+
+QString TnField::AsString() const {
+    const QVariant v = Value();
+    if (v.isNull()) return {};
+    if (EhDecimal(v)) return v.value<TnDecimal>().ParaSQL();
+    switch (v.metaType().id()) {
+    case QMetaType::QDate: return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    case QMetaType::QDateTime: return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    default: return v.toString();
+    }
+}
+
+int TnField::AsInteger() const { return static_cast<int>(AsLargeInt()); }
+
+qint64 TnField::AsLargeInt() const {
+    const QVariant v = Value();
+    if (v.isNull()) return 0;
+    if (EhDecimal(v)) return v.value<TnDecimal>().ParaInteiro();
+    bool ok = false;
+    const qint64 r = v.toLongLong(&ok);
+    if (ok) return r;
+    return TnDecimal::DeVariant(v).ParaInteiro();
+}
+
+double TnField::AsFloat() const {
+    const QVariant v = Value();
+    if (v.isNull()) return 0;
+    if (EhDecimal(v)) return v.value<TnDecimal>().ParaDouble();
+    return v.toDouble();
+}
+
+TnDecimal TnField::AsDecimal() const {
+    const QVariant v = Value();
+    if (v.isNull()) return TnDecimal();
+    return TnDecimal::DeVariant(v, FDataType == ftFMTBcd ? Size : 9);
+}
+
+QDate TnField::AsDate() const {
+    const QVariant v = Value();
+    if (v.isNull()) return {};
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate();
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+    return TextoParaDataHora(v.toString()).date();
+}
+
+QDateTime TnField::AsDateTime() const {
+    const QVariant v = Value();
+    if (v.isNull()) return {};
+    if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime();
+    if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+    return TextoParaDataHora(v.toString());
+}
+
+bool TnField::AsBoolean() const {
+    const QVariant v = Value();
+    return !v.isNull() && v.toLongLong() != 0;
+}
+
+QString TnField::Text() const {
+    QString t = AsString();
+    if (FDataType == ftFMTBcd && !IsNull()) t = AsDecimal().ParaTexto(Size);
+    if (OnGetText) OnGetText(const_cast<TnField&>(*this), t, false);
+    return t;
+}
+
+QString TnField::DisplayText() const {
+    QString t;
+    const QVariant v = Value();
+    if (!v.isNull()) {
+        if (!Definicao.NomesValores.isEmpty()) t = Definicao.TextoDoValor(AsString());
+        else if (FDataType == ftFMTBcd || FDataType == ftFloat)
+            t = DisplayFormat.isEmpty() ? AsDecimal().ParaTexto(FDataType == ftFMTBcd ? Size : -1)
+                                        : AsDecimal().Formatar(DisplayFormat);
+        else if (TipoInteiro(FDataType) && !DisplayFormat.isEmpty()) t = TnDecimal(AsLargeInt()).Formatar(DisplayFormat);
+        else if (FDataType == ftDate && !DisplayFormat.isEmpty()) t = AsDate().toString(DisplayFormat);
+        else if (Definicao.TipoData == ntdMesAno) t = AsDate().toString(QStringLiteral("MM/yyyy"));
+        else t = AsString();
+    }
+    if (OnGetText) OnGetText(const_cast<TnField&>(*this), t, true);
+    return t;
+}
+
+QVariant TnField::Converter(const QVariant& v) const {
+    if (v.isNull() || !v.isValid()) return {};
+    const bool texto = v.metaType().id() == QMetaType::QString;
+    const QString t = texto ? v.toString().trimmed() : QString();
+    if (texto && t.isEmpty() && !TipoTexto(FDataType)) return {};
+    auto recusar = [&]() -> QVariant {
+        throw EnField(FieldName, QStringLiteral("Valor inválido para o campo %1: %2").arg(Label(), v.toString().left(40)));
+    };
+    switch (FDataType) {
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: {
+        if (EhDecimal(v)) return v.value<TnDecimal>().ParaInteiro();
+        bool ok = false;
+        const qint64 n = texto ? t.toLongLong(&ok) : v.toLongLong(&ok);
+        if (!ok) {
+            // An exact number read as text or decimal (SQLite, PostgreSQL numeric).
+            bool okDec = false;
+            const TnDecimal d = TnDecimal::DeTexto(texto ? t : v.toString(), &okDec);
+            if (!okDec || d.ComEscala(0) != d) return recusar();
+            return d.ParaInteiro();
+        }
+        if (FDataType == ftLargeint) return n;
+        if (n < INT_MIN || n > INT_MAX) return recusar();
+        return static_cast<int>(n);
+    }
+    case ftFMTBcd: {
+        if (EhDecimal(v)) return QVariant::fromValue(v.value<TnDecimal>());
+        if (v.metaType().id() == QMetaType::Double) return QVariant::fromValue(TnDecimal::DeDouble(v.toDouble(), Size));
+        bool ok = false;
+        const TnDecimal d = TnDecimal::DeTexto(texto ? t : v.toString(), &ok);
+        if (!ok) return recusar();
+        return QVariant::fromValue(d);
+    }
+    case ftFloat: {
+        bool ok = false;
+        const double d = EhDecimal(v) ? v.value<TnDecimal>().ParaDouble() : v.toDouble(&ok);
+        if (!EhDecimal(v) && !ok) return recusar();
+        return d;
+    }
+    case ftDate: {
+        if (v.metaType().id() == QMetaType::QDate) return v;
+        if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
+        const QDate d = TextoParaData(texto ? t : v.toString());
+        if (!d.isValid()) return recusar();
+        return d;
+    }
+    case ftDateTime: {
+        if (v.metaType().id() == QMetaType::QDateTime) return v;
+        if (v.metaType().id() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
+        const QDateTime dt = TextoParaDataHora(texto ? t : v.toString());
+        if (!dt.isValid()) return recusar();
+        return dt;
+    }
+    case ftBoolean: return v.toBool();
+    case ftBlob: return v.toByteArray();
+    case ftString:
+    case ftMemo:
+    case ftUnknown: break;
+    }
+    QString s = v.toString();
+    if (Definicao.CharCase == ecUpperCase) s = s.toUpper();
+    if (Definicao.CharCase == ecLowerCase) s = s.toLower();
+    return s;
+}
+
+void TnField::SetValue(const QVariant& v) { FDataSet->DefinirValor(*this, Converter(v)); }
+
+void TnField::SetAsString(const QString& texto) {
+    if (OnSetText) {
+        OnSetText(*this, texto);
+        return;
+    }
+    SetValue(Definicao.NomesValores.isEmpty() ? texto : Definicao.ValorDoTexto(texto));
+}
