@@ -577,9 +577,9 @@ void TnClientDataSet::ValidarCampos() const {
 
 void TnClientDataSet::Post() {
     if (FState != dsEdit && FState != dsInsert) return;
-    ValidarCampos();
+    // BeforePost fills automatic values and runs the class's checks first.
     if (BeforePost) BeforePost(*this);
-    ValidarCampos();   // BeforePost may have changed values
+    ValidarCampos();
     const bool inserindo = FState == dsInsert;
     TnLinha* atual = inserindo ? nullptr : LinhaAtual();
     if (!inserindo && !PodeAlterarChave && !atual->Originais.isEmpty())
@@ -712,7 +712,7 @@ void TnClientDataSet::GravarDelta(const TnDelta& d) {
         valores << d.Valores[f->Index()];
     }
     const QVector<QVariant>& base = d.Originais.isEmpty() ? d.Valores : d.Originais;
-    for (const QString& c : chaves) {
+    for (const QString& c : d.Tipo == ukInsert ? QStringList() : chaves) {
         const TnField& f = FieldByName(c);
         const QVariant v = base[f.Index()];
         condicao << (v.isNull() ? QStringLiteral("%1 is null").arg(ValidarIdentificadores(c))

@@ -22,6 +22,8 @@ struct TnItemMenu {
     bool Separador = false;
     bool CriarMenu = true;
     bool ControlaDireito = true;     // the framework's default: every action is a right
+    QString Modulo = QStringLiteral("nVyr");
+    bool CriarHTTP = false;
 };
 TnAction& nCriarAction(TnActionList& lista, const QString& nomeClasse, const TnItemMenu& item,
                        const TnExecuteHandler& handler, const QString& verificaSelecao = {});
