@@ -1,10 +1,27 @@
 #include "nDMPowerParam_U.h"
 
+#include "nConexao_U.h"
 #include "nExcecao_U.h"
-#include "nMensagens_U.h"
 
 TnDMPowerParam::TnDMPowerParam(QObject* owner) : TnDM(owner) {}
 TnDMPowerParam::~TnDMPowerParam() = default;
+
+void TnDMPowerParam::SetRetorno(const QString& nome, const QString& valor) {
+    if (!nome.startsWith(QLatin1Char('r'), Qt::CaseInsensitive))
+        throw EnErro(QStringLiteral("Valor de retorno sem o prefixo \"r\": %1").arg(nome));
+    TnItemPowerParam* item = npqPowerParam.Find(nome);
+    if (!item) {
+        item = &npqPowerParam.Adicionar(nome, QString());
+        item->Visivel = false;
+        item->TipoParam = npqptSistema;
+    }
+    item->SetValue(valor);
+}
+
+QString TnDMPowerParam::Retorno(const QString& nome) const {
+    const TnItemPowerParam* item = npqPowerParam.Find(nome);
+    return item ? item->Valor() : QString();
+}
 
 void TnDMPowerParam::ValidarDado() {
     for (int i = 0; i < npqPowerParam.GetCount(); ++i) {
@@ -13,7 +30,7 @@ void TnDMPowerParam::ValidarDado() {
         if (item.Obrigatorio && item.Vazio())
             throw EnParam(item.Nome, QStringLiteral("Informe \"%1\".").arg(item.Caption.isEmpty() ? item.Nome : item.Caption));
         // Re-reading the text refuses a value that is not of the item's kind.
-        if (!item.Vazio()) npqPowerParam.Normalizar(item, item.Valor());
+        if (!item.Vazio()) TnpqPowerParam::Normalizar(item, item.Valor());
     }
 }
 
@@ -21,11 +38,13 @@ void TnDMPowerParam::Executar() { ValidarDado(); }
 
 void TnDMPowerParam::ExecutarProtegido() {
     if (FExecutando) throw EnErro(QStringLiteral("O processo já está em execução."));
+    const bool tinhaTransacao = nDMConexao && nDMConexao->InTransaction();
     FExecutando = true;
     try {
         Executar();
     } catch (...) {
         FExecutando = false;
+        if (nDMConexao && !tinhaTransacao && nDMConexao->InTransaction()) nDMConexao->RollBack(1);
         throw;
     }
     FExecutando = false;

@@ -17,6 +17,11 @@ public:
     TnpqPowerParam npqPowerParam;
     TnListaMensagem Mensagem;
 
+    // The framework opens no transaction around Executar: processes that
+    // write without one keep what they wrote when they fail. A process that
+    // opens and ends its own sets this, so that the windows never wrap it.
+    bool NaoCriarTrans = false;
+
     TnItemPowerParam& Param(const QString& nome) const { return npqPowerParam.Param(nome); }
     QString GetValues(const QString& nome) const { return npqPowerParam.GetValues(nome); }
     void SetValues(const QString& nome, const QString& texto) { npqPowerParam.SetValues(nome, texto); }
@@ -27,6 +32,18 @@ public:
     void EdEnabledField(const QString& nome, bool ligado) { Param(nome).Habilitado = ligado; }
     bool EdRequiredField(const QString& nome) const { return Param(nome).Obrigatorio; }
     void EdRequiredField(const QString& nome, bool ligado) { Param(nome).Obrigatorio = ligado; }
+    // The item behind the form's control of that name, none when missing.
+    TnItemPowerParam* EdFindFieldControl(const QString& nome) const { return npqPowerParam.EdFindFieldControl(nome); }
+
+    // Values a process hands back are hidden "r" items of its set
+    // ("rModulos"), declared with the parameters or made here on first use;
+    // the text is kept exactly. Retorno is empty when there is none.
+    void SetRetorno(const QString& nome, const QString& valor);
+    QString Retorno(const QString& nome) const;
+
+    // Whether the form holds changes not yet saved (its close asks then).
+    bool TemAlteracao() const { return FTemAlteracao; }
+    void SetTemAlteracao(bool ligado) { FTemAlteracao = ligado; }
 
     // Runs the process. Overrides call the inherited one first: it checks
     // the parameters (ValidarDado) and raises EnParam on the first refusal.
@@ -37,10 +54,12 @@ public:
     bool Executando() const { return FExecutando; }
 
     // Runs Executar once at a time: a second call while running is refused.
+    // A transaction Executar opened and left open when it failed is undone.
     void ExecutarProtegido();
 
     std::unique_ptr<TnProgresso> CriarProgresso() { return ::CriarProgresso(this); }
 
 private:
     bool FExecutando = false;
+    bool FTemAlteracao = false;
 };

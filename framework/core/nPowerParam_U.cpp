@@ -4,13 +4,60 @@
 #include "nExcecao_U.h"
 #include "nIntervalo_U.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace {
 
-QDate TextoParaData(const QString& t) {
-    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
+const QString FormatoData = QStringLiteral("dd/MM/yyyy");
+const QString FormatoDataHora = QStringLiteral("dd/MM/yyyy hh:mm:ss");
+
+QDate TextoParaData(const QString& t, bool mesAno = false) {
+    QDate d = QDate::fromString(t, FormatoData);
     if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
     if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
+    if (!d.isValid() && mesAno) d = QDate::fromString(QStringLiteral("01/") + t, QStringLiteral("dd/M/yyyy"));
     return d;
+}
+
+QDateTime TextoParaDataHora(const QString& t) {
+    for (const char* f : {"dd/MM/yyyy hh:mm:ss.zzz", "dd/MM/yyyy hh:mm:ss", "dd/MM/yyyy hh:mm", "yyyy-MM-dd hh:mm:ss.zzz",
+                          "yyyy-MM-dd hh:mm:ss", "yyyy-MM-dd hh:mm"}) {
+        const QDateTime dt = QDateTime::fromString(t, QString::fromLatin1(f));
+        if (dt.isValid()) return dt;
+    }
+    QDateTime dt = QDateTime::fromString(t, Qt::ISODateWithMs);
+    if (!dt.isValid()) {
+        const QDate d = TextoParaData(t);
+        if (d.isValid()) dt = QDateTime(d, QTime(0, 0));
+    }
+    return dt;
+}
+
+QString DataHoraParaTexto(const QDateTime& dt) {
+    return dt.time().msec() ? dt.toString(FormatoDataHora + QStringLiteral(".zzz")) : dt.toString(FormatoDataHora);
+}
+
+// Optional sign and ASCII digits only: toLongLong alone would take other scripts' digits.
+bool LerInteiro(const QString& t, qint64& n) {
+    const qsizetype inicio = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (t.size() == inicio) return false;
+    if (!std::all_of(t.begin() + inicio, t.end(), [](QChar c) { return c >= u'0' && c <= u'9'; })) return false;
+    bool ok = false;
+    n = t.toLongLong(&ok);
+    return ok;
+}
+
+bool CabeNoTipo(TnTipoDado tipo, qint64 n) {
+    if (tipo == ftSmallint) return n >= std::numeric_limits<qint16>::min() && n <= std::numeric_limits<qint16>::max();
+    if (tipo == ftInteger) return n >= std::numeric_limits<qint32>::min() && n <= std::numeric_limits<qint32>::max();
+    return true;
+}
+
+QString Rotulo(const TnItemPowerParam& item) { return item.Caption.isEmpty() ? item.Nome : item.Caption; }
+
+[[noreturn]] void Recusar(const TnItemPowerParam& item, const QString& oQue, const QString& valor) {
+    throw EnParam(item.Nome, QStringLiteral("O valor de \"%1\" não é %2: %3").arg(Rotulo(item), oQue, valor));
 }
 
 // The stored value of a value-list text ("Mensal" -> "4"), or the text itself.
@@ -29,35 +76,139 @@ bool ValorNaLista(const QStringList& nomesValores, const QString& valor) {
     return false;
 }
 
+QString NormalizarLista(const TnItemPowerParam& item, const QString& valor) {
+    // A check list takes several values joined by ";".
+    QStringList partes = item.CtrlType == ntcCheckListBox ? valor.split(QLatin1Char(';'), Qt::SkipEmptyParts)
+                                                          : QStringList{valor};
+    for (QString& p : partes) {
+        p = ValorDaLista(item.NomesValores, p.trimmed());
+        if (!ValorNaLista(item.NomesValores, p))
+            throw EnParam(item.Nome, QStringLiteral("Valor não permitido para \"%1\": %2").arg(Rotulo(item), p));
+    }
+    return partes.join(QLatin1Char(';'));
+}
+
+QString NormalizarIntervalo(const TnItemPowerParam& item, const QString& valor) {
+    try {
+        ParseIntervalo(valor, TipoInteiro(item.Tipo) ? ntiNumerico : ntiTexto);
+    } catch (const EnErro& e) {
+        throw EnParam(item.Nome, QStringLiteral("Seleção inválida em \"%1\": %2").arg(Rotulo(item), e.Mensagem()));
+    }
+    return valor;
+}
+
+QString NormalizarInteiro(const TnItemPowerParam& item, const QString& valor) {
+    qint64 n = 0;
+    if (!LerInteiro(valor, n)) Recusar(item, QStringLiteral("um número inteiro"), valor);
+    if (!CabeNoTipo(item.Tipo, n))
+        throw EnParam(item.Nome, QStringLiteral("O valor de \"%1\" está fora do limite: %2").arg(Rotulo(item), valor));
+    return QString::number(n);
+}
+
+QString NormalizarDecimal(const TnItemPowerParam& item, const QString& valor) {
+    bool ok = false;
+    TnDecimal d = TnDecimal::DeTexto(valor, &ok);
+    if (!ok) Recusar(item, QStringLiteral("um número"), valor);
+    if (item.Decimais > 0) d = d.ComEscala(std::min(item.Decimais, TnDecimal::EscalaMaxima));
+    return d.ParaSQL();
+}
+
+QString NormalizarLogico(const TnItemPowerParam& item, const QString& valor) {
+    static const QStringList sim{"1", "s", "sim", "true", "t", "verdadeiro"};
+    static const QStringList nao{"0", "n", "não", "nao", "false", "f", "falso"};
+    if (sim.contains(valor, Qt::CaseInsensitive)) return QStringLiteral("1");
+    if (nao.contains(valor, Qt::CaseInsensitive)) return QStringLiteral("0");
+    Recusar(item, QStringLiteral("Sim ou Não"), valor);
+}
+
+QString NormalizarTexto(const TnItemPowerParam& item, const QString& valor) {
+    if (item.Tipo == ftString && item.Tamanho > 0 && valor.size() > item.Tamanho)
+        throw EnParam(item.Nome, QStringLiteral("\"%1\" aceita no máximo %2 caracteres.").arg(Rotulo(item)).arg(item.Tamanho));
+    return valor;
+}
+
 }  // namespace
 
+// ---------------------------------------------------------------- item
 int TnItemPowerParam::GetAsInteger() const { return static_cast<int>(GetAsLargeInt()); }
 
 qint64 TnItemPowerParam::GetAsLargeInt() const {
     if (Vazio()) return 0;
-    bool ok = false;
-    const qint64 n = FValor.trimmed().toLongLong(&ok);
-    if (!ok) throw EnParam(Nome, QStringLiteral("O valor de \"%1\" não é um número: %2").arg(Caption, FValor));
+    qint64 n = 0;
+    if (!LerInteiro(FValor.trimmed(), n)) Recusar(*this, QStringLiteral("um número"), FValor);
     return n;
 }
 
 QDate TnItemPowerParam::GetAsDate() const {
     if (Vazio()) return {};
-    const QDate d = TextoParaData(FValor.trimmed());
-    if (!d.isValid()) throw EnParam(Nome, QStringLiteral("O valor de \"%1\" não é uma data: %2").arg(Caption, FValor));
+    const QDate d = TextoParaData(FValor.trimmed(), CtrlType == ntcMesAno);
+    if (!d.isValid()) Recusar(*this, QStringLiteral("uma data"), FValor);
     return d;
+}
+
+QDateTime TnItemPowerParam::GetAsDateTime() const {
+    if (Vazio()) return {};
+    const QDateTime dt = TextoParaDataHora(FValor.trimmed());
+    if (!dt.isValid()) Recusar(*this, QStringLiteral("uma data e hora"), FValor);
+    return dt;
 }
 
 TnDecimal TnItemPowerParam::GetAsDecimal() const {
     if (Vazio()) return TnDecimal();
     bool ok = false;
     const TnDecimal d = TnDecimal::DeTexto(FValor.trimmed(), &ok);
-    if (!ok) throw EnParam(Nome, QStringLiteral("O valor de \"%1\" não é um número: %2").arg(Caption, FValor));
+    if (!ok) Recusar(*this, QStringLiteral("um número"), FValor);
     return d;
 }
 
+bool TnItemPowerParam::GetAsBoolean() const {
+    if (Vazio()) return false;
+    return NormalizarLogico(*this, FValor.trimmed()) == QLatin1String("1");
+}
+
+QString TnItemPowerParam::TextoDoValor(const QString& valor) const {
+    for (const QString& linha : NomesValores) {
+        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        if (igual >= 0 && linha.mid(igual + 1) == valor) return linha.left(igual);
+    }
+    return valor;
+}
+
+void TnItemPowerParam::SetAsString(const QString& texto) {
+    FValor = TnpqPowerParam::Normalizar(*this, texto);
+    Mudou();
+}
+
+void TnItemPowerParam::SetAsInteger(qint64 valor) { SetAsString(QString::number(valor)); }
+
+void TnItemPowerParam::SetAsDate(const QDate& data) {
+    SetAsString(data.isValid() ? data.toString(FormatoData) : QString());
+}
+
+void TnItemPowerParam::SetAsDateTime(const QDateTime& dataHora) {
+    SetAsString(dataHora.isValid() ? DataHoraParaTexto(dataHora) : QString());
+}
+
+void TnItemPowerParam::SetAsDecimal(const TnDecimal& valor) { SetAsString(valor.ParaSQL()); }
+
+void TnItemPowerParam::SetValue(const QString& texto) {
+    FValor = texto;
+    Mudou();
+}
+
+void TnItemPowerParam::SetValorPadrao(const QString& texto) {
+    ValorPadrao = texto;
+    if (FValor.isEmpty()) FValor = texto;
+}
+
+void TnItemPowerParam::Mudou() {
+    if (FDono && FDono->OnParamChange) FDono->OnParamChange(*this);
+}
+
+// ---------------------------------------------------------------- set
 TnItemPowerParam& TnpqPowerParam::Adicionar(const QString& nome, const QString& caption, TnTipoControle ctrl,
                                             TnTipoDado tipo, bool obrigatorio) {
+    if (nome.trimmed().isEmpty()) throw EnErro(QStringLiteral("Parâmetro sem nome."));
     if (Find(nome)) throw EnErro(QStringLiteral("Parâmetro duplicado: %1").arg(nome));
     auto item = std::make_unique<TnItemPowerParam>();
     item->Nome = nome;
@@ -65,14 +216,14 @@ TnItemPowerParam& TnpqPowerParam::Adicionar(const QString& nome, const QString& 
     item->CtrlType = ctrl;
     item->Tipo = tipo;
     item->Obrigatorio = obrigatorio;
+    item->FDono = this;
     FItens.push_back(std::move(item));
     return *FItens.back();
 }
 
 TnItemPowerParam* TnpqPowerParam::Find(const QString& nome) const {
-    for (const auto& i : FItens)
-        if (i->Nome.compare(nome, Qt::CaseInsensitive) == 0) return i.get();
-    return nullptr;
+    const int i = IndexOf(nome);
+    return i < 0 ? nullptr : FItens[static_cast<size_t>(i)].get();
 }
 
 TnItemPowerParam& TnpqPowerParam::Param(const QString& nome) const {
@@ -81,38 +232,71 @@ TnItemPowerParam& TnpqPowerParam::Param(const QString& nome) const {
     return *i;
 }
 
-void TnpqPowerParam::SetValues(const QString& nome, const QString& texto) {
-    TnItemPowerParam& item = Param(nome);
-    item.FValor = Normalizar(item, texto);
-    if (OnParamChange) OnParamChange(item);
+int TnpqPowerParam::IndexOf(const QString& nome) const {
+    for (size_t i = 0; i < FItens.size(); ++i)
+        if (FItens[i]->Nome.compare(nome, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    return -1;
 }
 
-QString TnpqPowerParam::Normalizar(const TnItemPowerParam& item, const QString& texto) const {
-    QString valor = texto.trimmed();
-    if (!valor.isEmpty()) {
-        if (!item.NomesValores.isEmpty()) {
-            // A check list takes several values joined by ";".
-            QStringList partes = item.CtrlType == ntcCheckListBox ? valor.split(QLatin1Char(';'), Qt::SkipEmptyParts)
-                                                                  : QStringList{valor};
-            for (QString& p : partes) {
-                p = ValorDaLista(item.NomesValores, p.trimmed());
-                if (!ValorNaLista(item.NomesValores, p))
-                    throw EnParam(item.Nome, QStringLiteral("Valor não permitido para \"%1\": %2").arg(item.Caption, p));
-            }
-            valor = partes.join(QLatin1Char(';'));
-        } else if (item.MultiSelecao) {
-            ParseIntervalo(valor, TipoInteiro(item.Tipo) ? ntiNumerico : ntiTexto);   // refuses a malformed list
-        } else if (item.Tipo == ftDate) {
-            const QDate d = TextoParaData(valor);
-            if (!d.isValid())
-                throw EnParam(item.Nome, QStringLiteral("O valor de \"%1\" não é uma data: %2").arg(item.Caption, valor));
-            valor = d.toString(QStringLiteral("dd/MM/yyyy"));
-        } else if (TipoInteiro(item.Tipo)) {
-            bool ok = false;
-            valor.toLongLong(&ok);
-            if (!ok)
-                throw EnParam(item.Nome, QStringLiteral("O valor de \"%1\" não é um número: %2").arg(item.Caption, valor));
-        }
+TnItemPowerParam& TnpqPowerParam::GetParams(int indice) const {
+    if (indice < 0 || indice >= GetCount())
+        throw EnErro(QStringLiteral("Parâmetro %1 fora da lista de %2.").arg(indice).arg(GetCount()));
+    return *FItens[static_cast<size_t>(indice)];
+}
+
+bool TnpqPowerParam::Remover(const QString& nome) {
+    const int i = IndexOf(nome);
+    if (i < 0) return false;
+    FItens.erase(FItens.begin() + i);
+    return true;
+}
+
+void TnpqPowerParam::Limpar() { FItens.clear(); }
+
+void TnpqPowerParam::LimparValores() {
+    for (auto& i : FItens) i->FValor.clear();
+}
+
+void TnpqPowerParam::RestaurarPadroes() {
+    for (auto& i : FItens) i->FValor = i->ValorPadrao;
+}
+
+void TnpqPowerParam::Assign(const TnpqPowerParam& origem) {
+    if (&origem == this) return;
+    std::vector<std::unique_ptr<TnItemPowerParam>> itens;
+    itens.reserve(origem.FItens.size());
+    for (const auto& i : origem.FItens) {
+        itens.push_back(std::make_unique<TnItemPowerParam>(*i));
+        itens.back()->FDono = this;
     }
-    return valor;
+    Caption = origem.Caption;
+    FItens = std::move(itens);
+}
+
+void TnpqPowerParam::SetValues(const QString& nome, const QString& texto) { Param(nome).SetAsString(texto); }
+
+QString TnpqPowerParam::Normalizar(const TnItemPowerParam& item, const QString& texto) {
+    const QString valor = texto.trimmed();
+    if (valor.isEmpty()) return valor;
+    if (!item.NomesValores.isEmpty()) return NormalizarLista(item, valor);
+    if (item.MultiSelecao || item.CtrlType == ntcMultiSelecao) return NormalizarIntervalo(item, valor);
+    switch (item.Tipo) {
+    case ftDate: {
+        const QDate d = TextoParaData(valor, item.CtrlType == ntcMesAno);
+        if (!d.isValid()) Recusar(item, QStringLiteral("uma data"), valor);
+        return d.toString(FormatoData);
+    }
+    case ftDateTime: {
+        const QDateTime dt = TextoParaDataHora(valor);
+        if (!dt.isValid()) Recusar(item, QStringLiteral("uma data e hora"), valor);
+        return DataHoraParaTexto(dt);
+    }
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: return NormalizarInteiro(item, valor);
+    case ftFMTBcd:
+    case ftFloat: return NormalizarDecimal(item, valor);
+    case ftBoolean: return NormalizarLogico(item, valor);
+    default: return NormalizarTexto(item, valor);
+    }
 }
