@@ -3,17 +3,7 @@
 #include "nConexao_U.h"
 #include "nDecimal_U.h"
 #include "nExcecao_U.h"
-#if __has_include("nExpressaoFiltro_U.h")
 #include "nExpressaoFiltro_U.h"
-#else
-class TnExpressaoFiltro {
-public:
-    explicit TnExpressaoFiltro(const QString&) {}
-    bool Vazia() const { return true; }
-    QStringList Campos() const { return {}; }
-    bool Avaliar(const std::function<QVariant(const QString&)>&) const { return true; }
-};
-#endif
 #include "nFDQuery_U.h"
 #include "nSQLDataSet_U.h"
 

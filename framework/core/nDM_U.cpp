@@ -2,9 +2,43 @@
 
 #include "nRegistroClasse_U.h"
 
-TnDM::TnDM(QObject* owner) : QObject(owner) {}
-TnDM::~TnDM() = default;
+namespace {
+QList<TnDM*>& Abertos() {
+    static auto* l = new QList<TnDM*>;
+    return *l;
+}
+}  // namespace
+
+TnDM::TnDM(QObject* owner) : QObject(owner) { Abertos().append(this); }
+TnDM::~TnDM() { Abertos().removeOne(this); }
 
 QString TnDM::NomeClasse() const {
     return FClasse ? FClasse->Nome() : QString::fromLatin1(metaObject()->className());
+}
+
+const TnDefinicaoForm& TnDM::Def() const {
+    static const TnDefinicaoForm vazia;
+    return FClasse ? FClasse->Definicao() : vazia;
+}
+
+void TnDM::GerarPrincAction(const TnClasse& Self, TnActionList& lista, const TnExecuteHandler& handler,
+                            const TnPerModulos& modulos) {
+    if ((modulos * Self.Modulos()).Vazio()) return;
+    for (const TnItemMenu& item : Self.Definicao().DefAdic.Menus) {
+        TnAction& a = nCriarAction(lista, Self.Nome(), item, handler, Self.PegarVerificaSelecao());
+        if (Self.PegarTipoObjeto() == ntoConsulta) a.CriarMenu = false;
+    }
+}
+
+TnDM* FindGlobalDataModule(const QString& nomeComponente) {
+    for (TnDM* dm : Abertos())
+        if (dm->objectName().compare(nomeComponente, Qt::CaseInsensitive) == 0) return dm;
+    return nullptr;
+}
+
+QList<TnDM*> nDataModulesAbertos() { return Abertos(); }
+
+void AtualizarDM(const QString& nomeClasse, const QString&, int) {
+    for (TnDM* dm : QList<TnDM*>(Abertos()))
+        if (dm->NomeClasse().compare(nomeClasse, Qt::CaseInsensitive) == 0) dm->AtualizarDados();
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "nAction_U.h"
+#include "nDefinicaoForm_U.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 
@@ -24,20 +26,29 @@ public:
     explicit TnDM(QObject* owner = nullptr);
     ~TnDM() override;
 
-    // Class-level methods: the registry calls the most derived ones
-    // through the class descriptor, without an instance.
+    // Class-level methods: the registry calls the most derived ones through
+    // the class descriptor (Self), without an instance.
     static TnTipoObjeto PegarTipoObjeto() { return ntoDesconhecido; }
     static QString ChavePrimaria() { return {}; }
     static QString PegarVerificaSelecao() { return {}; }
-    static void GerarPrincAction(TnActionList&, const TnExecuteHandler&, const TnPerModulos&) {}
+    static TnPerModulos Modulos() { return {npmVyr}; }
+    static TnDefinicaoForm Definicao() { return {}; }
+    // One action per menu item of the definition, named "act" + class name,
+    // when the module set meets the class's; consults make no menu entry.
+    static void GerarPrincAction(const TnClasse& Self, TnActionList& lista, const TnExecuteHandler& handler,
+                                 const TnPerModulos& modulos);
 
     const TnClasse* Classe() const { return FClasse; }
     QString NomeClasse() const;
     TnAction* Action() const { return FAction; }
     const QString& ParametroCriacao() const { return FParametroCriacao; }
+    // The class's definition (empty for an instance made outside the registry).
+    const TnDefinicaoForm& Def() const;
 
     // Runs once the instance is fully built (virtual calls work here).
     virtual void DataModuleCreate() {}
+    // Refreshes what the module shows (AtualizarDM).
+    virtual void AtualizarDados() {}
 
 private:
     friend class TnClasse;
@@ -45,3 +56,9 @@ private:
     TnAction* FAction = nullptr;
     QString FParametroCriacao;
 };
+
+// The data modules alive now, by component name (case-insensitive).
+TnDM* FindGlobalDataModule(const QString& nomeComponente);
+QList<TnDM*> nDataModulesAbertos();
+// Refreshes the open modules of the class.
+void AtualizarDM(const QString& nomeClasse, const QString& = {}, int = 0);

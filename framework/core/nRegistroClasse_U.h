@@ -22,6 +22,9 @@ public:
     virtual TnTipoObjeto PegarTipoObjeto() const = 0;
     virtual QString ChavePrimaria() const = 0;
     virtual QString PegarVerificaSelecao() const = 0;
+    virtual TnPerModulos Modulos() const = 0;
+    // Built once, on first use.
+    virtual const TnDefinicaoForm& Definicao() const = 0;
     virtual void GerarPrincAction(TnActionList& lista, const TnExecuteHandler& handler,
                                   const TnPerModulos& modulos) const = 0;
     // A new instance, owned by the caller.
@@ -44,13 +47,21 @@ public:
     TnTipoObjeto PegarTipoObjeto() const override { return T::PegarTipoObjeto(); }
     QString ChavePrimaria() const override { return T::ChavePrimaria(); }
     QString PegarVerificaSelecao() const override { return T::PegarVerificaSelecao(); }
+    TnPerModulos Modulos() const override { return T::Modulos(); }
+    const TnDefinicaoForm& Definicao() const override {
+        if (!FDefinicao) FDefinicao = std::make_unique<TnDefinicaoForm>(T::Definicao());
+        return *FDefinicao;
+    }
     void GerarPrincAction(TnActionList& lista, const TnExecuteHandler& handler,
                           const TnPerModulos& modulos) const override {
-        T::GerarPrincAction(lista, handler, modulos);
+        T::GerarPrincAction(*this, lista, handler, modulos);
     }
 
 protected:
     TnDM* Instanciar(QObject* owner) const override { return new T(owner); }
+
+private:
+    mutable std::unique_ptr<TnDefinicaoForm> FDefinicao;
 };
 
 // Registers the class on the first call for its name, unregisters on the last.

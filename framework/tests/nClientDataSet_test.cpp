@@ -110,7 +110,9 @@ TEST_F(DataSet, FrameworkChecksRaiseFieldErrors) {
             ADD_FAILURE() << c.campo << " accepted";
         } catch (const EnField& e) {
             EXPECT_EQ(e.Campo(), c.esperado);
-            if (QString(c.campo) == "VALOR" && c.valor == "-1") EXPECT_EQ(e.Mensagem(), "Valor inválido!");
+            if (QString(c.campo) == "VALOR" && c.valor == "-1") {
+                EXPECT_EQ(e.Mensagem(), "Valor inválido!");
+            }
         }
         ds->Cancel();
     }

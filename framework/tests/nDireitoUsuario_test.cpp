@@ -22,10 +22,11 @@ protected:
 class TnDMMenuTeste : public TnDM {
 public:
     using TnDM::TnDM;
-    static void GerarPrincAction(TnActionList& lista, const TnExecuteHandler& h, const TnPerModulos& modulos) {
+    static void GerarPrincAction(const TnClasse&, TnActionList& lista, const TnExecuteHandler& h,
+                                 const TnPerModulos& modulos) {
         if ((modulos * TnPerModulos{npmVyr}).Vazio()) return;
-        nCriarAction(lista, "TnDMMenuTeste", {"Tarefas", "01 Cadastros\\05 Tarefas", 10, {}}, h);
-        TnItemMenu livre{"Sobre", "90 Ajuda", 10, {}};
+        nCriarAction(lista, "TnDMMenuTeste", {"Tarefas", "01 Cadastros\\05 Tarefas", 10}, h);
+        TnItemMenu livre{"Sobre", "90 Ajuda", 10};
         livre.ControlaDireito = false;
         nCriarAction(lista, "TnDMMenuTesteLivre", livre, h);
     }

@@ -1,0 +1,21 @@
+#include "nFormulario_U.h"
+
+QString TnFormulario::NomeAcaoBotao(const QString& nome) {
+    QString n = nome;
+    n.replace(QLatin1Char(' '), QLatin1Char('_'));
+    return QStringLiteral("act") + n;
+}
+
+TnAction& TnFormulario::CriarToolButton(const QString& nome, const QString& hint, int imagem,
+                                        const TnExecuteHandler& clique, const QString& atalho) {
+    TnAction& a = Acoes().Adicionar();
+    a.Name = NomeAcaoBotao(nome);
+    a.Caption = nome;
+    a.Hint = hint;
+    a.ImageIndex = imagem;
+    a.ShortCut = atalho;
+    a.OnExecute = clique;
+    a.CriarMenu = false;
+    a.ControlaDireito = false;
+    return a;
+}
