@@ -3,6 +3,7 @@
 #include "nConexao_U.h"
 #include "nConfig_U.h"
 #include "nDMPowerParam_U.h"
+#include "nDMSelecao_U.h"
 #include "nDialogo_U.h"
 #include "nDireitoUsuario_U.h"
 #include "nEsquema_U.h"
@@ -202,9 +203,11 @@ void nAbrirBancoDoPrograma(const QString& banco, bool criar) {
     nConverterBanco(*c);
     ConexaoPrograma = std::move(c);
     nDMConexao = ConexaoPrograma.get();
+    nSelecaoAtiva();   // the module's period selection lives on the connection
 }
 
 void nFecharBancoDoPrograma() {
+    nLiberarSelecaoAtiva();
     nDMConexao = nullptr;
     ConexaoPrograma.reset();
 }

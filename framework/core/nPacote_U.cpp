@@ -1,5 +1,6 @@
 #include "nPacote_U.h"
 
+#include "nDMSelecao_U.h"
 #include "nEsquema_U.h"
 #include "nRegistroClasse_U.h"
 
@@ -7,9 +8,24 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibrary>
+#include <dlfcn.h>
+
+namespace {
+
+// Whether the code address lies in the library.
+bool DaBiblioteca(void* endereco, const QLibrary& biblioteca) {
+    Dl_info info{};
+    if (dladdr(endereco, &info) == 0 || !info.dli_fname) return false;
+    return QFileInfo(QString::fromLocal8Bit(info.dli_fname)).canonicalFilePath() ==
+           QFileInfo(biblioteca.fileName()).canonicalFilePath();
+}
+
+}  // namespace
 
 TnPacotes::TnPacotes() = default;
-TnPacotes::~TnPacotes() { FecharTodos(); }
+// Libraries stay loaded to the end: hooks they installed in the framework
+// (held by objects that outlive this one) may still point into them.
+TnPacotes::~TnPacotes() = default;
 
 const QStringList& TnPacotes::PacotesDoModulo() {
     static const QStringList nomes{QStringLiteral("nVyrCore"), QStringLiteral("nVyrInquiry"),
@@ -48,7 +64,12 @@ void TnPacotes::AbrirTodos(const QString& pasta, const TnPodeAbrirPacote& pode) 
 void TnPacotes::Fechar(const QString& nome) {
     for (auto it = FPacotes.begin(); it != FPacotes.end(); ++it) {
         if (it->Nome.compare(nome, Qt::CaseInsensitive) != 0) continue;
-        // Forget the classes first: their descriptors live in the library.
+        // Forget what lives in the library first: its classes, its tables and
+        // a period selection made by its class.
+        if (FnDMSelecaoClass && DaBiblioteca(reinterpret_cast<void*>(FnDMSelecaoClass), *it->Biblioteca)) {
+            nLiberarSelecaoAtiva();
+            FnDMSelecaoClass = nullptr;
+        }
         nUnRegisterPacote(it->Nome);
         nEsquecerTabelasDoPacote(it->Nome);
         it->Biblioteca->unload();
