@@ -228,3 +228,19 @@ TEST_F(DataSet, CalculatedFieldsFollowTheRow) {
     EXPECT_EQ(ds->FieldByName("ROTULO").AsString(), "1 - UM");
     EXPECT_EQ(Banco().first(), "1:um:1.50");   // a consult's edits stay in memory
 }
+
+TEST_F(DataSet, FilterTextSelectsRowsAndRefusesUnknownFields) {
+    auto ds = Abrir(true);
+    ds->SetFilter("VALOR >= 10 or NOME = 'um'");
+    EXPECT_EQ(ds->RecordCount(), 3);   // not yet filtered
+    ds->SetFiltered(true);
+    QStringList nomes;
+    for (ds->First(); !ds->Eof(); ds->Next()) nomes << ds->FieldByName("NOME").AsString();
+    EXPECT_EQ(nomes, (QStringList{"um", "dois"}));
+    ds->SetFilter("DATA is null");
+    EXPECT_EQ(ds->RecordCount(), 1);
+    EXPECT_THROW(ds->SetFilter("NAOEXISTE = 1"), EnErro);
+    EXPECT_THROW(ds->SetFilter("VALOR >= "), EnErro);
+    EXPECT_EQ(ds->Filter(), "DATA is null");   // a refused text leaves the filter as it was
+    EXPECT_EQ(ds->RecordCount(), 1);
+}

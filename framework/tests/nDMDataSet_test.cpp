@@ -164,3 +164,24 @@ TEST_F(Cadastro, ModuleWidePeriodFiltersBothEndsIncluded) {
     TnDMDataSet& con = Abrir(FConsulta, "TnTesteDCProduto");
     EXPECT_EQ(con.nClientDataSet->RecordCount(), 5);
 }
+
+TEST_F(Cadastro, DetailFollowsItsMasterRow) {
+    FConexao->ExecuteDirect("insert into TESTEGRUPO values (2, 'Limpeza')");
+    FConexao->ExecuteDirect("update TESTEPRODUTO set CODIGOGRUPO = 1 where CODIGOPRODUTO = 1");
+    TnDMDataSet& grupos = Abrir(FConsulta, "TnTesteDCGrupo");
+    TnDMDataSet* produtos = grupos.CriarDetalhe("TnTesteDMProduto", "CODIGOGRUPO");
+    ASSERT_NE(produtos, nullptr);
+    EXPECT_EQ(produtos->Mestre(), &grupos);
+    EXPECT_EQ(produtos->nClientDataSet->RecordCount(), 1);
+    grupos.nClientDataSet->Next();   // group 2: no products yet
+    EXPECT_EQ(produtos->nClientDataSet->RecordCount(), 0);
+    produtos->nClientDataSet->Append();
+    EXPECT_EQ(produtos->nClientDataSet->FieldByName("CODIGOGRUPO").AsInteger(), 2);   // the master's key
+    produtos->nClientDataSet->FieldByName("DESCRPRODUTO").SetValue("Sabão");
+    produtos->nClientDataSet->Post();
+    grupos.nClientDataSet->First();
+    grupos.nClientDataSet->Next();
+    EXPECT_EQ(produtos->nClientDataSet->RecordCount(), 1);
+    EXPECT_EQ(produtos->nClientDataSet->FieldByName("DESCRPRODUTO").AsString(), "Sabão");
+    EXPECT_THROW(grupos.CriarDetalhe("TnNaoExiste", "X"), EnErro);
+}
