@@ -5,6 +5,7 @@
 #include "nExcecao_U.h"
 #include "nExpressaoFiltro_U.h"
 #include "nFDQuery_U.h"
+#include "nFiltroSQL_U.h"
 #include "nSQLDataSet_U.h"
 
 #include <QSqlField>
@@ -35,6 +36,12 @@ TnTipoDado TipoDoCampo(const QSqlField& f) {
 }
 
 bool EhDecimal(const QVariant& v) { return v.metaType() == QMetaType::fromType<TnDecimal>(); }
+
+// A blob value not read yet: equal only to another one, so that an unread
+// value is never written back.
+struct TnNaoLido {};
+const QVariant NaoLido = QVariant::fromValue(TnNaoLido{});
+bool EhNaoLido(const QVariant& v) { return v.metaType() == QMetaType::fromType<TnNaoLido>(); }
 
 bool EhNumero(const QVariant& v) {
     switch (v.metaType().id()) {
@@ -73,6 +80,7 @@ int Comparar(const QVariant& a, const QVariant& b, bool semCaixa) {
 }
 
 bool Iguais(const QVariant& a, const QVariant& b) {
+    if (EhNaoLido(a) || EhNaoLido(b)) return EhNaoLido(a) && EhNaoLido(b);
     if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     return Comparar(a, b, false) == 0;
 }
@@ -130,8 +138,15 @@ QStringList TnClientDataSet::Chaves() const { return KeyFields.split(QLatin1Char
 void TnClientDataSet::Open() {
     if (Active()) return;
     if (BeforeOpen) BeforeOpen(*this);
+    QStringList semBlobs;
+    bool temBlob = false;
+    for (const auto& f : FFields) {
+        if (f->Calculado()) continue;
+        if (SobDemanda(*f)) temBlob = true;
+        else semBlobs << f->FieldName;
+    }
     TnFDQuery q(Conexao);
-    q.SetSQL(CommandText);
+    q.SetSQL(temBlob ? nSelecionarColunas(CommandText, semBlobs) : CommandText);
     for (auto it = Params.cbegin(); it != Params.cend(); ++it)
         if (q.ParamNames().contains(it.key().toUpper())) q.ParamByName(it.key(), it.value());
     auto origem = q.Open();   // rows of the statement, then converted into this set's fields
@@ -157,6 +172,9 @@ void TnClientDataSet::Open() {
                 l.Valores[mapa[i]] = bruto;
             }
         }
+        if (temBlob)
+            for (const auto& f : FFields)
+                if (SobDemanda(*f)) l.Valores[f->Index()] = NaoLido;
         CalcularCampos(l.Valores);
         l.Originais = l.Valores;
         FLinhas.append(std::move(l));
@@ -256,9 +274,42 @@ const TnClientDataSet::TnLinha* TnClientDataSet::LinhaAtual() const {
 const QVariant& TnClientDataSet::ValorAtual(int campo) const {
     static const QVariant nulo;
     if (FCalculando) return (*FCalculando)[campo];
-    if (FState == dsEdit || FState == dsInsert) return FBuffer[campo];
     const TnLinha* l = LinhaAtual();
-    return l ? l->Valores[campo] : nulo;
+    auto* eu = const_cast<TnClientDataSet*>(this);
+    if (FState == dsEdit || FState == dsInsert) {
+        if (EhNaoLido(FBuffer[campo]) && l) eu->FBuffer[campo] = BuscarBlob(*l, *FFields[static_cast<size_t>(campo)]);
+        return FBuffer[campo];
+    }
+    if (!l) return nulo;
+    if (EhNaoLido(l->Valores[campo])) {
+        // Read once: the value becomes the row's, as if it came with it.
+        const QVariant v = BuscarBlob(*l, *FFields[static_cast<size_t>(campo)]);
+        auto& linha = eu->FLinhas[FVisiveis[FCursor]];
+        linha.Valores[campo] = v;
+        if (!linha.Originais.isEmpty() && EhNaoLido(linha.Originais[campo])) linha.Originais[campo] = v;
+    }
+    return l->Valores[campo];
+}
+
+bool TnClientDataSet::SobDemanda(const TnField& f) const {
+    return BlobsSobDemanda && !f.Calculado() && (f.DataType() == ftMemo || f.DataType() == ftBlob) &&
+           !TableName.isEmpty() && !KeyFields.isEmpty();
+}
+
+QVariant TnClientDataSet::BuscarBlob(const TnLinha& linha, const TnField& f) const {
+    const QVector<QVariant>& base = linha.Originais.isEmpty() ? linha.Valores : linha.Originais;
+    QStringList condicao;
+    QVariantList valores;
+    for (const QString& c : Chaves()) {
+        const TnField& k = FieldByName(c);
+        condicao << QStringLiteral("%1 = :K%2").arg(ValidarIdentificadores(c)).arg(valores.size());
+        valores << base[k.Index()];
+    }
+    auto ds = ExecutarSQL(QStringLiteral("select %1 from %2 where %3")
+                              .arg(ValidarIdentificadores(f.FieldName), ValidarIdentificadores(TableName),
+                                   condicao.join(QStringLiteral(" and "))),
+                          valores, true, false, -1, {}, Conexao);
+    return ds->IsEmpty() ? QVariant() : f.Converter(ds->Fields(0).Value());
 }
 
 void TnClientDataSet::DefinirValor(TnField& f, const QVariant& v) {

@@ -66,6 +66,9 @@ public:
     bool nLogChanges = true;      // false: edits stay in memory only
     bool AutoApply = false;       // each post or delete is written at once
     TnDMConexao* Conexao = nullptr;   // nullptr: the framework's connection
+    // Memo and blob columns are left out of the rows and read, by key, when a
+    // row's value is first asked for (needs TableName and KeyFields).
+    bool BlobsSobDemanda = false;
 
     // ---- Opening
     void Open();
@@ -166,6 +169,8 @@ private:
     QVector<QVariant>& Buffer();
     const QVariant& ValorAtual(int campo) const;
     void DefinirValor(TnField& f, const QVariant& v);
+    bool SobDemanda(const TnField& f) const;
+    QVariant BuscarBlob(const TnLinha& linha, const TnField& f) const;
     void Reconstruir(qint64 manterId);
     bool Aceita(const TnLinha& l) const;
     void IrPara(int cursor);

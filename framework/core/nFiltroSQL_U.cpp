@@ -214,3 +214,16 @@ QString nFiltrarPeriodo(const QString& sql, const QString& verificaSelecao, cons
     return nAplicarCondicaoSQL(sql,
                                nCondicaoPeriodo(verificaSelecao, selecao, parametros, composto ? QString() : alias));
 }
+
+QString nSelecionarColunas(const QString& sql, const QStringList& colunas) {
+    for (const QString& c : colunas) ValidarIdentificador(c);
+    const TnAnalise a = Analisar(sql);
+    const auto ordem = Primeira(a, {"order"});
+    const qsizetype fim = ordem ? ordem->FimAnterior : a.FimSignificativo;
+    QString final_ = ordem ? sql.mid(ordem->Inicio, a.FimSignificativo - ordem->Inicio) : QString();
+    // Outside the subquery its table aliases do not exist.
+    static const QRegularExpression alias(QStringLiteral("\\b[A-Za-z_][A-Za-z0-9_]*\\.(?=[A-Za-z_])"));
+    final_.replace(alias, QString());
+    return QStringLiteral("select %1 from (%2) nblob%3")
+        .arg(colunas.join(QStringLiteral(", ")), sql.left(fim).trimmed(), final_.isEmpty() ? QString() : QLatin1Char(' ') + final_);
+}

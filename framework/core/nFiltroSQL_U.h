@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariantMap>
 
 class TnSelecao;
@@ -36,3 +37,8 @@ QString nAplicarCondicaoSQL(const QString& sql, const QString& condicao);
 // compound, as its rows are then filtered outside it.
 QString nFiltrarPeriodo(const QString& sql, const QString& verificaSelecao, const TnSelecao& selecao,
                         QVariantMap& parametros, const QString& alias = {});
+
+// The statement with only the given columns in its result, so that columns
+// left out (blobs read on demand) are not fetched with the rows: the
+// statement becomes a subquery and its ORDER BY moves outside it.
+QString nSelecionarColunas(const QString& sql, const QStringList& colunas);

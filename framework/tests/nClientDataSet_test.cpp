@@ -244,3 +244,34 @@ TEST_F(DataSet, FilterTextSelectsRowsAndRefusesUnknownFields) {
     EXPECT_EQ(ds->Filter(), "DATA is null");   // a refused text leaves the filter as it was
     EXPECT_EQ(ds->RecordCount(), 1);
 }
+
+TEST_F(DataSet, BlobsReadOnDemandAndNeverWrittenBackUnread) {
+    FConexao->ExecuteDirect("create table NOTA (CODIGO integer not null primary key, TITULO varchar(20), TEXTO text)");
+    FConexao->ExecuteDirect("insert into NOTA values (1, 'a', 'texto longo um'), (2, 'b', null)");
+    TnClientDataSet ds;
+    ds.CommandText = "select t_t.* from NOTA t_t order by t_t.CODIGO desc";
+    ds.TableName = "NOTA";
+    ds.KeyFields = "CODIGO";
+    ds.AutoApply = true;
+    ds.BlobsSobDemanda = true;
+    ds.CriarCampo<TnIntegerField>("CODIGO");
+    ds.CriarCampo<TnStringField>("TITULO", 20);
+    ds.CriarCampo<TnMemoField>("TEXTO");
+    ds.Open();
+    ASSERT_EQ(ds.RecordCount(), 2);
+    EXPECT_EQ(ds.FieldByName("CODIGO").AsInteger(), 2);   // the statement's order survives
+    // Changing another column writes that column only.
+    ds.Last();
+    ds.Edit();
+    ds.FieldByName("TITULO").SetValue("A");
+    FConexao->ExecuteDirect("update NOTA set TEXTO = 'mudado por outro' where CODIGO = 1");
+    ds.Post();
+    EXPECT_EQ(nDMSQLDataSet.PegarValorCampo("NOTA", "TEXTO", "CODIGO = 1").toString(), "mudado por outro");
+    EXPECT_EQ(ds.FieldByName("TEXTO").AsString(), "mudado por outro");   // read when first asked for
+    ds.Edit();
+    ds.FieldByName("TEXTO").SetValue("");
+    ds.Post();
+    EXPECT_EQ(nDMSQLDataSet.PegarValorCampo("NOTA", "TEXTO", "CODIGO = 1").toString(), "");
+    ds.First();
+    EXPECT_TRUE(ds.FieldByName("TEXTO").IsNull());
+}

@@ -40,7 +40,11 @@ public:
         TnFDQuery q;
         q.SetSQL("insert into TESTEJOB (CODIGO, DATA, MODO) values (:C, :D, :M)");
         const int inicio = GetAsInteger("pInicio");
+        auto progresso = CriarProgresso();
+        progresso->MostrarSimples();
+        progresso->ConfigurarProgressoTotal(0, GetAsInteger("pQuantidade"), "Gravando...");
         for (int i = 0; i < GetAsInteger("pQuantidade"); ++i) {
+            progresso->IncProgressoTotal(0);
             q.SetValores({inicio + i, GetAsDate("pData"), GetValues("pModo").isEmpty() ? QVariant() : GetAsInteger("pModo")});
             q.ExecSQL();
         }
