@@ -14,27 +14,12 @@ class TnDialetoSQLite final : public TnDialeto {
 public:
     TnTipoBanco Tipo() const override { return ntbSQLite; }
     QString Driver() const override { return QStringLiteral("QSQLITE"); }
+    // ISO-8601 text: SQLite's date functions and plain comparison work on it.
+    QString TipoDataHora() const override { return QStringLiteral("TIMESTAMP"); }
+    QString TipoBlob() const override { return QStringLiteral("BLOB"); }
     QStringList ComandosAoAbrir(const QString&) const override {
         return {QStringLiteral("PRAGMA journal_mode=WAL"), QStringLiteral("PRAGMA synchronous=NORMAL"),
                 QStringLiteral("PRAGMA foreign_keys=ON")};
-    }
-    QString TipoColuna(TnTipoDado tipo, int tamanho, int escala) const override {
-        switch (tipo) {
-        case ftSmallint: return QStringLiteral("SMALLINT");
-        case ftInteger: return QStringLiteral("INTEGER");
-        case ftLargeint: return QStringLiteral("BIGINT");
-        case ftString: return QStringLiteral("VARCHAR(%1)").arg(tamanho);
-        case ftFMTBcd: return QStringLiteral("NUMERIC(18,%1)").arg(escala);
-        case ftFloat: return QStringLiteral("DOUBLE PRECISION");
-        // ISO-8601 text: SQLite's date functions and plain comparison work on it.
-        case ftDate: return QStringLiteral("DATE");
-        case ftDateTime: return QStringLiteral("TIMESTAMP");
-        case ftMemo: return QStringLiteral("TEXT");
-        case ftBlob: return QStringLiteral("BLOB");
-        case ftBoolean: return QStringLiteral("SMALLINT");
-        case ftUnknown: break;
-        }
-        throw EnErro(QStringLiteral("Tipo de coluna desconhecido"));
     }
     QString SQLColunasDaTabela() const override {
         return QStringLiteral("select name from pragma_table_info(:TABELA)");
@@ -86,28 +71,13 @@ class TnDialetoPostgreSQL final : public TnDialeto {
 public:
     TnTipoBanco Tipo() const override { return ntbPostgreSQL; }
     QString Driver() const override { return QStringLiteral("QPSQL"); }
+    QString TipoDataHora() const override { return QStringLiteral("TIMESTAMP(3)"); }
+    QString TipoBlob() const override { return QStringLiteral("BYTEA"); }
     QStringList ComandosAoAbrir(const QString& esquema) const override {
         QStringList r{QStringLiteral("SET standard_conforming_strings = on"),
                       QStringLiteral("SET client_min_messages = warning")};
         if (!esquema.isEmpty()) r << QStringLiteral("SET search_path TO %1").arg(esquema);
         return r;
-    }
-    QString TipoColuna(TnTipoDado tipo, int tamanho, int escala) const override {
-        switch (tipo) {
-        case ftSmallint: return QStringLiteral("SMALLINT");
-        case ftInteger: return QStringLiteral("INTEGER");
-        case ftLargeint: return QStringLiteral("BIGINT");
-        case ftString: return QStringLiteral("VARCHAR(%1)").arg(tamanho);
-        case ftFMTBcd: return QStringLiteral("NUMERIC(18,%1)").arg(escala);
-        case ftFloat: return QStringLiteral("DOUBLE PRECISION");
-        case ftDate: return QStringLiteral("DATE");
-        case ftDateTime: return QStringLiteral("TIMESTAMP(3)");
-        case ftMemo: return QStringLiteral("TEXT");
-        case ftBlob: return QStringLiteral("BYTEA");
-        case ftBoolean: return QStringLiteral("SMALLINT");
-        case ftUnknown: break;
-        }
-        throw EnErro(QStringLiteral("Tipo de coluna desconhecido"));
     }
     QString SQLColunasDaTabela() const override {
         return QStringLiteral("select column_name from information_schema.columns "
@@ -175,6 +145,24 @@ QStringList Argumentos(const QString& texto) {
 std::unique_ptr<TnDialeto> TnDialeto::Criar(TnTipoBanco tipo) {
     if (tipo == ntbPostgreSQL) return std::make_unique<TnDialetoPostgreSQL>();
     return std::make_unique<TnDialetoSQLite>();
+}
+
+QString TnDialeto::TipoColuna(TnTipoDado tipo, int tamanho, int escala) const {
+    switch (tipo) {
+    case ftSmallint:
+    case ftBoolean: return QStringLiteral("SMALLINT");
+    case ftInteger: return QStringLiteral("INTEGER");
+    case ftLargeint: return QStringLiteral("BIGINT");
+    case ftString: return QStringLiteral("VARCHAR(%1)").arg(tamanho);
+    case ftFMTBcd: return QStringLiteral("NUMERIC(18,%1)").arg(escala);
+    case ftFloat: return QStringLiteral("DOUBLE PRECISION");
+    case ftDate: return QStringLiteral("DATE");
+    case ftDateTime: return TipoDataHora();
+    case ftMemo: return QStringLiteral("TEXT");
+    case ftBlob: return TipoBlob();
+    case ftUnknown: break;
+    }
+    throw EnErro(QStringLiteral("Tipo de coluna desconhecido"));
 }
 
 QString TnDialeto::LiteralTexto(const QString& texto) const {

@@ -26,7 +26,7 @@ public:
     virtual QStringList ComandosAoAbrir(const QString& esquema) const = 0;
 
     // Column types of the declared schema.
-    virtual QString TipoColuna(TnTipoDado tipo, int tamanho, int escala) const = 0;
+    QString TipoColuna(TnTipoDado tipo, int tamanho, int escala) const;
     // Existing columns of a table, upper-cased.
     virtual QString SQLColunasDaTabela() const = 0;   // one parameter :TABELA, answers the column name
     virtual QString SQLTabelaExiste() const = 0;      // one parameter :TABELA
@@ -48,6 +48,8 @@ public:
     virtual bool BlobsComLinhas() const = 0;   // false: fetch blobs on demand
 
 protected:
+    virtual QString TipoDataHora() const = 0;
+    virtual QString TipoBlob() const = 0;
     virtual QString Extrair(const QString& parte, const QString& expr) const = 0;
     virtual QString Lpad(const QString& expr, const QString& tamanho, const QString& preenchimento) const = 0;
     virtual QString ComoTexto(const QString& expr) const = 0;
