@@ -139,7 +139,7 @@ class Direitos : public TnBancoTeste {};
 TEST_F(Direitos, TwoModuleRightsInNoMenuGrantableOnce) {
     TnActionList acoes;
     nMontarAcoes(acoes, TnPerModulos{npmVyr}, {});
-    FOnGerarPrincActionMods(acoes, {}, TnPerModulos{npmVyr});   // called again: no duplicates
+    FOnGerarPrincActionMods(acoes, TnExecuteHandler{}, TnPerModulos{npmVyr});   // called again: no duplicates
     int vistos = 0;
     for (int i = 0; i < acoes.Count(); ++i) {
         const TnAction& a = acoes[i];

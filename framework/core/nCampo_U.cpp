@@ -9,7 +9,22 @@
 
 namespace {
 
+// "yyyy-MM-dd", the form the databases hand dates back in, read without the
+// format parser; anything else (or an invalid date) is left to the formats.
+QDate DataISO(const QString& t) {
+    if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-')) return {};
+    int partes[3] = {0, 0, 0};
+    const int inicio[3] = {0, 5, 8}, tamanho[3] = {4, 2, 2};
+    for (int p = 0; p < 3; ++p)
+        for (int i = inicio[p]; i < inicio[p] + tamanho[p]; ++i) {
+            if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return {};
+            partes[p] = partes[p] * 10 + (t[i].unicode() - '0');
+        }
+    return QDate(partes[0], partes[1], partes[2]);
+}
+
 QDate TextoParaData(const QString& t) {
+    if (const QDate d = DataISO(t); d.isValid()) return d;
     for (const QString& f : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
         const QDate d = QDate::fromString(t.left(10), f);
         if (d.isValid()) return d;

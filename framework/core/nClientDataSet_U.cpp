@@ -656,7 +656,14 @@ void TnClientDataSet::Post() {
     FState = dsBrowse;
     FModificado = false;
     FBuffer.clear();
-    Reconstruir(id);
+    if (!inserindo && !FFiltrado && FIndexCampos.isEmpty() && FVisiveis.size() == FLinhas.size()) {
+        // Unfiltered and in load order: the edited row keeps its place, so
+        // rebuilding the visible rows would give the same list and cursor.
+        FEof = FBof = false;
+        Notificar();
+    } else {
+        Reconstruir(id);
+    }
     if (LinhaAtual() == nullptr || LinhaAtual()->Id != id) FEof = FBof = IsEmpty();   // filtered out
     emit EstadoMudou();
     if (AfterPost) AfterPost(*this);

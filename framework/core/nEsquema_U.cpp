@@ -8,7 +8,7 @@
 
 #include <QSet>
 
-TnDepoisConverter FDepoisConverter;
+TnGancho<void(TnDMConexao&)> FDepoisConverter;
 
 namespace {
 

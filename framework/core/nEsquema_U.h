@@ -2,6 +2,7 @@
 // classes that own them; the framework creates or converts the database to it.
 #pragma once
 
+#include "nGancho_U.h"
 #include "nTipoDado_U.h"
 
 #include <QList>
@@ -73,5 +74,4 @@ struct TnDeclaracaoTabela {
 QStringList nConverterBanco(TnDMConexao& conexao);
 QStringList nConverterBanco(TnDMConexao& conexao, const QList<TnTabela>& tabelas);
 
-using TnDepoisConverter = std::function<void(TnDMConexao&)>;
-extern TnDepoisConverter FDepoisConverter;
+extern TnGancho<void(TnDMConexao&)> FDepoisConverter;

@@ -2,7 +2,7 @@
 
 #include "nRegistroClasse_U.h"
 
-TnGerarPrincActionMods FOnGerarPrincActionMods;
+TnGancho<void(TnActionList&, const TnExecuteHandler&, const TnPerModulos&)> FOnGerarPrincActionMods;
 
 void nMontarAcoes(TnActionList& lista, const TnPerModulos& modulos, const TnExecuteHandler& handler) {
     for (const TnClasse* c : nClassesRegistradas()) {

@@ -2,10 +2,10 @@
 #pragma once
 
 #include "nAction_U.h"
+#include "nGancho_U.h"
 
 // Rights-only and extra actions a module adds when the tree is built.
-using TnGerarPrincActionMods = std::function<void(TnActionList&, const TnExecuteHandler&, const TnPerModulos&)>;
-extern TnGerarPrincActionMods FOnGerarPrincActionMods;
+extern TnGancho<void(TnActionList&, const TnExecuteHandler&, const TnPerModulos&)> FOnGerarPrincActionMods;
 
 // Calls each registered class's GerarPrincAction with the module set; the
 // hook's actions come last. Each action remembers the class that made it.

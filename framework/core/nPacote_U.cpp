@@ -2,6 +2,7 @@
 
 #include "nDMSelecao_U.h"
 #include "nEsquema_U.h"
+#include "nGancho_U.h"
 #include "nRegistroClasse_U.h"
 
 #include <QCoreApplication>
@@ -70,6 +71,7 @@ void TnPacotes::Fechar(const QString& nome) {
             nLiberarSelecaoAtiva();
             FnDMSelecaoClass = nullptr;
         }
+        nLimparGanchosDoPacote(it->Nome);
         nUnRegisterPacote(it->Nome);
         nEsquecerTabelasDoPacote(it->Nome);
         it->Biblioteca->unload();

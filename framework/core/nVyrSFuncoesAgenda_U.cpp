@@ -2,7 +2,7 @@
 
 #include "nDialogo_U.h"
 
-std::function<bool()> FOnPodeAvisarAgenda;
+TnGancho<bool()> FOnPodeAvisarAgenda;
 
 int PegarTempoAtualizaAgenda() { return 60 * 1000; }
 

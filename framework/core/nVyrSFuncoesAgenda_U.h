@@ -3,11 +3,11 @@
 #pragma once
 
 #include <QString>
-#include <functional>
+#include "nGancho_U.h"
 
 // Set by each agenda register while it exists: whether the logged user has a
 // due appointment that is not concluded.
-extern std::function<bool()> FOnPodeAvisarAgenda;
+extern TnGancho<bool()> FOnPodeAvisarAgenda;
 
 // Interval of the main menu's agenda timer, in milliseconds.
 int PegarTempoAtualizaAgenda();
