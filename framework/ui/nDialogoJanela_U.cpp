@@ -1,0 +1,198 @@
+#include "nDialogoJanela_U.h"
+
+#include "nFrmSelecao_U.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <deque>
+
+namespace {
+
+QStyle::StandardPixmap Icone(TnTipoDialogo tipo) {
+    switch (tipo) {
+    case mtConfirmation: return QStyle::SP_MessageBoxQuestion;
+    case mtWarning: return QStyle::SP_MessageBoxWarning;
+    case mtError: return QStyle::SP_MessageBoxCritical;
+    case mtInformation: break;
+    }
+    return QStyle::SP_MessageBoxInformation;
+}
+
+// "&" before the first letter no other button took, so each answer has a key.
+QStringList ComAtalhos(const QStringList& botoes) {
+    QString usadas;
+    QStringList r;
+    for (const QString& b : botoes) {
+        QString c = b;
+        if (!c.contains(QLatin1Char('&')))
+            for (qsizetype i = 0; i < c.size(); ++i)
+                if (c[i].isLetterOrNumber() && !usadas.contains(c[i].toLower())) {
+                    usadas += c[i].toLower();
+                    c.insert(i, QLatin1Char('&'));
+                    break;
+                }
+        r << c;
+    }
+    return r;
+}
+
+QString SemAtalho(QString texto) {
+    texto.remove(QLatin1Char('&'));
+    return texto;
+}
+
+// The buttons stay in the order given: a platform's button box would reorder
+// them by role, and the caller's indexes are positions.
+class TnJanelaMensagem : public QDialog {
+public:
+    TnJanelaMensagem(const QString& texto, TnTipoDialogo tipo, const QStringList& botoes, int padrao, int cancelar,
+                     QWidget* parent)
+        : QDialog(parent), FCancelar(cancelar) {
+        setWindowTitle(QGuiApplication::applicationDisplayName());
+        auto* icone = new QLabel;
+        const int lado = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
+        icone->setPixmap(style()->standardIcon(Icone(tipo), nullptr, this).pixmap(lado, lado));
+        icone->setAlignment(Qt::AlignTop);
+        auto* rotulo = new QLabel(texto);
+        rotulo->setObjectName(QStringLiteral("Texto"));
+        rotulo->setWordWrap(true);
+        rotulo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+        rotulo->setMinimumWidth(260);
+        rotulo->setMaximumWidth(560);
+
+        auto* linha = new QHBoxLayout;
+        linha->addWidget(icone);
+        linha->addSpacing(8);
+        linha->addWidget(rotulo, 1);
+
+        auto* barra = new QHBoxLayout;
+        barra->addStretch();
+        const QStringList captions = ComAtalhos(botoes);
+        for (int i = 0; i < captions.size(); ++i) {
+            auto* b = new QPushButton(captions[i]);
+            b->setMinimumWidth(80);
+            connect(b, &QPushButton::clicked, this, [this, i] { done(i); });
+            barra->addWidget(b);
+            if (i == padrao) {
+                b->setDefault(true);
+                FPadrao = b;
+            }
+        }
+        auto* layout = new QVBoxLayout(this);
+        layout->addLayout(linha);
+        layout->addSpacing(12);
+        layout->addLayout(barra);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+
+    int Executar() {
+        if (FPadrao) FPadrao->setFocus();
+        // A run may have put up the wait cursor; the question needs the arrow.
+        QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const int r = exec();
+        QApplication::restoreOverrideCursor();
+        return r;
+    }
+
+    void reject() override {
+        if (FCancelar >= 0) done(FCancelar);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (FCancelar < 0) e->ignore();
+        else QDialog::closeEvent(e);
+    }
+
+private:
+    int FCancelar;
+    QPushButton* FPadrao = nullptr;
+};
+
+TnDialogoJanela ServicoJanela;
+
+// Waits for each modal dialog and clicks the button of its answer.
+class TnRespondedor : public QObject {
+public:
+    TnRespondedor(const QList<TnRespostaDialogo>& respostas, int limiteMs)
+        : FRespostas(respostas.begin(), respostas.end()), FLimite(limiteMs) {
+        connect(&FTimer, &QTimer::timeout, this, &TnRespondedor::Verificar);
+        FTimer.start(10);
+        FRelogio.start();
+    }
+
+private:
+    void Verificar() {
+        if (FRespostas.empty()) return;
+        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (d && d->isVisible() && d != FUltimo) {
+            Responder(*d);
+        } else if (FRelogio.elapsed() > FLimite) {
+            qWarning("Nenhum diálogo para a resposta \"%s\"", qPrintable(FRespostas.front().Botao));
+            FRespostas.clear();
+        }
+        if (FRespostas.empty()) {
+            FTimer.stop();
+            deleteLater();
+        }
+    }
+
+    void Responder(QDialog& d) {
+        const TnRespostaDialogo r = FRespostas.front();
+        FRespostas.pop_front();
+        FUltimo = &d;
+        FRelogio.restart();
+        if (r.Antes) r.Antes(d);
+        if (r.Botao.isEmpty()) return;
+        for (QAbstractButton* b : d.findChildren<QAbstractButton*>())
+            if (b->isVisible() && SemAtalho(b->text()).compare(r.Botao, Qt::CaseInsensitive) == 0) {
+                b->click();
+                return;
+            }
+        qWarning("O diálogo não tem o botão \"%s\"", qPrintable(r.Botao));
+    }
+
+    std::deque<TnRespostaDialogo> FRespostas;
+    int FLimite;
+    QTimer FTimer;
+    QElapsedTimer FRelogio;
+    QPointer<QDialog> FUltimo;
+};
+
+}  // namespace
+
+int TnDialogoJanela::MessageDlg(const QString& texto, TnTipoDialogo tipo, const QStringList& botoes, int padrao,
+                                int cancelar) {
+    const QStringList captions = botoes.isEmpty() ? QStringList{QStringLiteral("OK")} : botoes;
+    TnJanelaMensagem janela(texto, tipo, captions, padrao, cancelar, QApplication::activeWindow());
+    return janela.Executar();
+}
+
+void TnDialogoJanela::ShowMessage(const QString& texto) {
+    MessageDlg(texto, mtInformation, {QStringLiteral("OK")}, 0, 0);
+}
+
+void nInstalarDialogosJanela() {
+    nDefinirServicoDialogo(&ServicoJanela);
+    nInstalarDialogoSelecao();
+}
+
+void nResponderDialogos(const QList<TnRespostaDialogo>& respostas, int limiteMs) {
+    if (!respostas.isEmpty()) new TnRespondedor(respostas, limiteMs);
+}
+
+QString nTextoDialogo(const QDialog& dialogo) {
+    const auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("Texto"));
+    return rotulo ? rotulo->text() : QString();
+}

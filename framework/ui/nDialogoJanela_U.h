@@ -1,0 +1,45 @@
+// The dialog service of the desktop: questions and notices as real windows,
+// and a way for the widget tests to answer them.
+#pragma once
+
+#include "nDialogo_U.h"
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class QDialog;
+
+// Shows a modal message window: an icon by kind, the text, the buttons in
+// the order given. Enter takes the default button, Esc the cancel button
+// (without one, Esc and the window's close do nothing: an answer is needed).
+class TnDialogoJanela : public TnServicoDialogo {
+public:
+    int MessageDlg(const QString& texto, TnTipoDialogo tipo, const QStringList& botoes, int padrao,
+                   int cancelar) override;
+    void ShowMessage(const QString& texto) override;
+};
+
+// Installs the window dialogs: this service and the period selection dialog.
+// Called once at desktop start.
+void nInstalarDialogosJanela();
+
+// ---- For the widget tests
+
+// One answer: the button to click (its caption without "&", any letter
+// case) and what to do first with the dialog (type into it, read it). With
+// no button, Antes answers the dialog itself (a key, a click).
+struct TnRespostaDialogo {
+    QString Botao;
+    std::function<void(QDialog&)> Antes;
+};
+
+// Answers the next modal dialogs, one answer each, in order, as they appear.
+// Call it before the code that opens them. Each dialog is awaited for at most
+// limiteMs; the answers left then are dropped with a warning.
+void nResponderDialogos(const QList<TnRespostaDialogo>& respostas, int limiteMs = 5000);
+inline void nResponderDialogo(const QString& botao, const std::function<void(QDialog&)>& antes = {}) {
+    nResponderDialogos({{botao, antes}});
+}
+// The text a message window shows (for a TnDialogoJanela window), "" for other dialogs.
+QString nTextoDialogo(const QDialog& dialogo);
