@@ -1,0 +1,60 @@
+// A laid-out report: its pages as positioned texts and rules, painted on any
+// device (PDF writer, printer, preview image) without running the report again.
+#pragma once
+
+#include "nRelatorio_U.h"
+
+#include <QImage>
+#include <QList>
+#include <QRectF>
+#include <QString>
+#include <QStringList>
+#include <QVector>
+
+class QPainter;
+
+struct TnItemPagina {
+    enum TnTipo { ntiTexto, ntiPaginacao, ntiLinha, ntiFundo };
+    TnTipo Tipo = ntiTexto;
+    QRectF Area;                   // millimetres from the paper's top left corner
+    QString Texto;                 // ntiPaginacao: the pattern, %1 the page and %2 the count
+    TnFonteRelatorio Fonte;
+    TnAlinhamentoRotulo Alinhamento = naEsquerda;   // never naAutomatico here
+};
+
+struct TnPaginaDocumento {
+    QVector<TnItemPagina> Itens;
+    QString Empresa;               // the company the page counts for
+    QStringList Empresas;          // companies whose rows print on it, in order
+};
+
+// Pages each company printed, in the order the companies were met; a company
+// met on a page that counts for an earlier one has 0 pages.
+struct TnPaginasEmpresa {
+    QString Empresa;
+    int Paginas = 0;
+    bool operator==(const TnPaginasEmpresa&) const = default;
+};
+
+class TnDocumentoRelatorio {
+public:
+    QString Nome;
+    QString Titulo;
+    QString TipoFormulario;
+    QString Atividade;
+    QString FonteFamilia;
+    TnOrientacaoPagina Orientacao = nopRetrato;
+    QVector<TnPaginaDocumento> Paginas;
+    QStringList Mensagens;
+
+    int PaginaCount() const { return static_cast<int>(Paginas.size()); }
+    QSizeF TamanhoMm() const;
+    // Over the pages de..ate (0-based, inclusive; -1 up to the last).
+    QList<TnPaginasEmpresa> ResumoPaginas(int de = 0, int ate = -1) const;
+
+    // Paints page `indice` (0-based) with the painter's origin at the paper's
+    // corner, in the device's own resolution.
+    void DesenharPagina(QPainter& p, int indice) const;
+    // The page as an image at `dpi` dots per inch, white background.
+    QImage ImagemPagina(int indice, double dpi) const;
+};

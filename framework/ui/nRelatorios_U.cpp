@@ -1,0 +1,177 @@
+#include "nRelatorios_U.h"
+
+#include "nDBXDataModel_U.h"
+#include "nDecimal_U.h"
+#include "nExcecao_U.h"
+#include "nFrmPreview_U.h"
+#include "nGancho_U.h"
+#include "nRegistroClasse_U.h"
+#include "nRelatorioMotor_U.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <list>
+#include <map>
+
+// Keyed by the upper-cased name; each name keeps its registrations in order.
+// Never freed: libraries unregister from their static destructors at exit.
+struct TnRegistroRelatorios {
+    std::map<QString, std::list<TnRelatorioRegistrado>> Nomes;
+    int Ultimo = 0;
+
+    static TnRegistroRelatorios& Instancia() {
+        static auto* r = [] {
+            auto* novo = new TnRegistroRelatorios;
+            // Closing a package forgets its reports while its code is still loaded.
+            nRegistrarGancho(novo, [](void*, const QString& pacote) { nUnRegisterRelatoriosPacote(pacote); });
+            return novo;
+        }();
+        return *r;
+    }
+    int Registrar(const QString& nome, TnFabricaRelatorio fabrica) {
+        TnRelatorioRegistrado r;
+        r.FId = ++Ultimo;
+        r.FNome = nome;
+        r.FPacote = nPacoteCorrente();
+        r.FFabrica = std::move(fabrica);
+        Nomes[nome.toUpper()].push_back(std::move(r));
+        return Ultimo;
+    }
+    void RemoverRegistro(int id) {
+        Remover([&](const TnRelatorioRegistrado& r) { return r.FId == id; });
+    }
+    template <class P>
+    void Remover(P deve) {
+        for (auto it = Nomes.begin(); it != Nomes.end();) {
+            it->second.remove_if(deve);
+            it = it->second.empty() ? Nomes.erase(it) : std::next(it);
+        }
+    }
+};
+
+TnRelatorio TnRelatorioRegistrado::Criar() const {
+    TnRelatorio r = FFabrica();
+    if (r.Nome.isEmpty()) r.Nome = FNome;
+    return r;
+}
+
+int nRegistrarRelatorio(const QString& nome, TnFabricaRelatorio fabrica) {
+    return TnRegistroRelatorios::Instancia().Registrar(nome, std::move(fabrica));
+}
+
+void nUnRegistrarRelatorio(int registro) {
+    TnRegistroRelatorios::Instancia().RemoverRegistro(registro);
+}
+
+const TnRelatorioRegistrado* nFindRelatorio(const QString& nome) {
+    const auto& nomes = TnRegistroRelatorios::Instancia().Nomes;
+    auto it = nomes.find(nome.toUpper());
+    return it == nomes.end() ? nullptr : &it->second.front();
+}
+
+QStringList nRelatoriosRegistrados() {
+    QStringList r;
+    for (const auto& [chave, lista] : TnRegistroRelatorios::Instancia().Nomes) r << lista.front().Nome();
+    return r;
+}
+
+void nUnRegisterRelatoriosPacote(const QString& pacote) {
+    if (pacote.isEmpty()) return;
+    TnRegistroRelatorios::Instancia().Remover(
+        [&](const TnRelatorioRegistrado& r) { return r.Pacote().compare(pacote, Qt::CaseInsensitive) == 0; });
+}
+
+// ---------------------------------------------------------------- running
+
+namespace {
+
+QString TextoVariavel(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<TnDecimal>()) return v.value<TnDecimal>().ParaTexto();
+    if (v.metaType().id() == QMetaType::QDate) return v.toDate().toString(QStringLiteral("dd/MM/yyyy"));
+    if (v.metaType().id() == QMetaType::QDateTime)
+        return v.toDateTime().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    if (v.metaType().id() == QMetaType::Bool) return v.toBool() ? QStringLiteral("1") : QStringLiteral("0");
+    return v.toString();
+}
+
+TnDocumentoRelatorio Montar(const TnRelatorio& relatorio, const QVariantMap& parametros,
+                            const QMap<QString, TnClientDataSet*>& dataSets, const TnAoImprimirBanda& aoImprimir) {
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it)
+        nDMDBXDataModel().SetExternalVar(it.key(), TextoVariavel(it.value()));
+    TnRelatorioMotor motor(relatorio, dataSets);
+    motor.AoImprimir = aoImprimir;
+    return motor.Executar();
+}
+
+void ExigirAplicacaoGrafica() {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        throw EnErro(QStringLiteral("Gerar o relatório requer uma aplicação gráfica (a plataforma offscreen serve)."));
+}
+
+const TnRelatorioRegistrado& Registrado(const QString& nome) {
+    const TnRelatorioRegistrado* r = nFindRelatorio(nome);
+    if (!r) throw EnErro(QStringLiteral("Relatório não encontrado: %1").arg(nome));
+    return *r;
+}
+
+// False when the user gave up in the print dialog.
+bool Imprimir(const TnDocumentoRelatorio& documento, const TnDestinoRelatorio& destino) {
+    QPrinter impressora(QPrinter::HighResolution);
+    impressora.setDocName(documento.Titulo);
+    if (!destino.Arquivo.isEmpty()) {
+        impressora.setOutputFormat(QPrinter::PdfFormat);
+        impressora.setOutputFileName(destino.Arquivo);
+    } else if (!destino.Impressora.isEmpty()) {
+        impressora.setPrinterName(destino.Impressora);
+    }
+    impressora.setCopyCount(qMax(1, destino.Copias));
+    if (destino.PerguntarImpressora) {
+        QPrintDialog dialogo(&impressora, destino.Parent);
+        dialogo.setMinMax(1, documento.PaginaCount());
+        dialogo.setOption(QAbstractPrintDialog::PrintPageRange);
+        if (dialogo.exec() != QDialog::Accepted) return false;
+    }
+    nImprimirRelatorio(documento, impressora);
+    return true;
+}
+
+}  // namespace
+
+TnResultadoRelatorio ShowReport(const QString& nome, const QVariantMap& parametros,
+                                const QMap<QString, TnClientDataSet*>& dataSets, const TnDestinoRelatorio& destino,
+                                const TnAoImprimirBanda& aoImprimir) {
+    return ShowReport(Registrado(nome).Criar(), parametros, dataSets, destino, aoImprimir);
+}
+
+TnResultadoRelatorio ShowReport(const TnRelatorio& relatorio, const QVariantMap& parametros,
+                                const QMap<QString, TnClientDataSet*>& dataSets, const TnDestinoRelatorio& destino,
+                                const TnAoImprimirBanda& aoImprimir) {
+    ExigirAplicacaoGrafica();
+    TnDocumentoRelatorio documento = Montar(relatorio, parametros, dataSets, aoImprimir);
+    TnResultadoRelatorio r;
+    r.Paginas = documento.PaginaCount();
+    r.Mensagens = documento.Mensagens;
+    switch (destino.Tipo) {
+    case TnDestinoRelatorio::ndrPdf:
+        nSalvarPdfRelatorio(documento, destino.Arquivo);
+        break;
+    case TnDestinoRelatorio::ndrImpressora:
+        r.Enviado = Imprimir(documento, destino);
+        break;
+    case TnDestinoRelatorio::ndrPreview:
+        r.Preview = new TnFrmPreview(std::move(documento), destino.Parent);
+        r.Preview->setAttribute(Qt::WA_DeleteOnClose);
+        r.Preview->show();
+        break;
+    }
+    return r;
+}
+
+TnResultadoRelatorio nGerarRelatorioPdf(const QString& nome, const QVariantMap& parametros,
+                                        const QMap<QString, TnClientDataSet*>& dataSets, const QString& arquivo,
+                                        const TnAoImprimirBanda& aoImprimir) {
+    return ShowReport(nome, parametros, dataSets, TnDestinoRelatorio::Pdf(arquivo), aoImprimir);
+}
