@@ -1,7 +1,8 @@
 // Generated editors: one widget per control kind, for fields and process
 // parameters alike. Every editor edits the value as the stored text, the text
 // TnField::SetAsString and TnpqPowerParam::SetValues take:
-//   numbers   "1234,5" (Brazilian comma; integers plain digits)
+//   numbers   typed with a Brazilian comma ("1234,5"), answered in SQL form
+//             ("1234.5", integers plain digits); both owners read either
 //   dates     "dd/mm/yyyy", date-times "dd/mm/yyyy hh:mm:ss", month/year "01/mm/yyyy"
 //   minutes   shown as "hh:mm", stored as the number of minutes ("90")
 //   lists     the stored value ("2"), never the text shown ("Analítico")

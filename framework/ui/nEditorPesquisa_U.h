@@ -1,0 +1,53 @@
+// Lookup edit: the code typed or chosen in the consult that lists the
+// choices (button, F5 or Ctrl+F), with the chosen row's description beside
+// it. In multiple choice the edit holds an interval text and the chooser
+// takes several rows.
+#pragma once
+
+#include "nEditor_U.h"
+
+#include <QVariantMap>
+
+class QLabel;
+class QLineEdit;
+class QToolButton;
+
+class TnEditorPesquisa : public TnEditor {
+    Q_OBJECT
+public:
+    explicit TnEditorPesquisa(QWidget* parent = nullptr);
+
+    QString Texto() const override;
+    void SetTexto(const QString& texto) override;
+    QWidget* Foco() override;
+    void SetSomenteLeitura(bool ligado) override;
+    void Configurar(const TnDescricaoEditor& descricao) override;
+    QSize sizeHint() const override;
+
+    // Opens the consult as a chooser; true when a choice came back.
+    bool Pesquisar();
+    // The last choice's values of this row's link key fields (by this row's
+    // names), for a lookup of several keys; empty after typing or loading.
+    const QVariantMap& Escolha() const { return FEscolha; }
+    // The description shown: the consult's result column of the row whose key
+    // is in the edit; found again when the key changes.
+    QString Descricao() const;
+    void AtualizarDescricao();
+
+    QLineEdit* Edit() const { return FEdit; }
+    QToolButton* Botao() const { return FBotao; }
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QStringList CamposLocais() const;
+    QStringList CamposDestino() const;
+    QString TextoDaEscolha(const QList<QVariantMap>& linhas) const;
+
+    QLineEdit* FEdit;
+    QToolButton* FBotao;
+    QLabel* FResultado;
+    QVariantMap FEscolha;
+    QString FChaveDescrita;
+};
