@@ -1,0 +1,870 @@
+#include "nFrmVisDataSet_U.h"
+
+#include "nClientDataSet_U.h"
+#include "nDMDataSet_U.h"
+#include "nEditorPesquisa_U.h"
+#include "nEditor_U.h"
+#include "nExcecao_U.h"
+#include "nFormularios_U.h"
+#include "nFrmConGrid_U.h"
+#include "nModeloDataSet_U.h"
+#include "nRegistroClasse_U.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+std::function<void(const QString&, TnDMDataSet&)> TnFrmVisDataSet::FImprimirRelatorio;
+std::function<bool(TnFrmVisDataSet&, QString&)> TnFrmVisDataSet::FPedirFiltro;
+
+namespace {
+
+QStringList Lista(const QString& t) { return t.split(QLatin1Char(';'), Qt::SkipEmptyParts); }
+
+bool EditorAlto(const TnEditor* e) {
+    const TnTipoControle c = e->Descricao().Controle;
+    return c == ntcMemo || c == ntcHtml || c == ntcDBRichEditJedi || c == ntcRichEdit || c == ntcCheckListBox ||
+           c == ntcListBox;
+}
+
+// Editors that take the column's width: long texts and lookups with their description.
+bool EditorLargo(const TnEditor* e) { return EditorAlto(e) || e->Descricao().EhPesquisa(); }
+
+QString TextoRotulo(const TnField& f) {
+    const QString r = f.Label().toHtmlEscaped() + QLatin1Char(':');
+    return f.Required ? r + QStringLiteral(" <span style=\"color:#c0392b\">*</span>") : r;
+}
+
+QString NomeRelatorio(const QString& nome) {
+    const qsizetype i = nome.indexOf(QStringLiteral("RR"));
+    return i > 0 && i + 2 < nome.size() ? nome.mid(i + 2) : nome;
+}
+
+// The filter a user asks for: the chosen field holding the text typed.
+QString ExpressaoFiltro(const TnField& f, const QString& valor) {
+    const QString v = valor.trimmed();
+    if (v.isEmpty()) return {};
+    const QString nome = QLatin1Char('[') + f.FieldName + QLatin1Char(']');
+    QString literal = v;
+    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (!f.Definicao.NomesValores.isEmpty()) return QStringLiteral("%1 = '%2'").arg(nome, f.Definicao.ValorDoTexto(literal));
+    if (TipoTexto(f.DataType())) return QStringLiteral("%1 like '%%2%'").arg(nome, literal);
+    if (f.DataType() == ftDate || f.DataType() == ftDateTime) {
+        const QDate d = QDate::fromString(v, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid()) throw EnErro(QStringLiteral("Data inválida: %1").arg(v));
+        return QStringLiteral("%1 = '%2'").arg(nome, d.toString(Qt::ISODate));
+    }
+    return QStringLiteral("%1 = %2").arg(nome, QString(literal).replace(QLatin1Char(','), QLatin1Char('.')));
+}
+
+bool PedirFiltroPadrao(TnFrmVisDataSet& form, QString& filtro) {
+    QDialog dlg(&form);
+    dlg.setWindowTitle(QStringLiteral("Filtrar"));
+    auto* campo = new QComboBox;
+    auto* valor = new QLineEdit;
+    TnClientDataSet* ds = form.DataSet();
+    for (int i = 0; i < ds->FieldCount(); ++i)
+        if (ds->Fields(i).Visible && ds->Fields(i).DataType() != ftBlob) campo->addItem(ds->Fields(i).Label(), i);
+    auto* campos = new QFormLayout;
+    campos->addRow(QStringLiteral("&Campo:"), campo);
+    campos->addRow(QStringLiteral("&Valor:"), valor);
+    auto* botoes = new QDialogButtonBox;
+    botoes->addButton(QStringLiteral("&Filtrar"), QDialogButtonBox::AcceptRole);
+    QPushButton* limpar = botoes->addButton(QStringLiteral("&Limpar filtro"), QDialogButtonBox::ResetRole);
+    botoes->addButton(QStringLiteral("Cancelar"), QDialogButtonBox::RejectRole);
+    bool limpo = false;
+    QObject::connect(botoes, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);
+    QObject::connect(botoes, &QDialogButtonBox::rejected, &dlg, &QDialog::reject);
+    QObject::connect(limpar, &QPushButton::clicked, &dlg, [&] {
+        limpo = true;
+        dlg.accept();
+    });
+    auto* l = new QVBoxLayout(&dlg);
+    l->addLayout(campos);
+    l->addWidget(botoes);
+    dlg.setMinimumWidth(360);
+    if (dlg.exec() != QDialog::Accepted) return false;
+    filtro = limpo ? QString() : ExpressaoFiltro(ds->Fields(campo->currentData().toInt()), valor->text());
+    return true;
+}
+
+}  // namespace
+
+TnFrmVisDataSet::TnFrmVisDataSet(TnDMDataSet* dm, bool dono, QWidget* parent)
+    : QWidget(parent), FDM(dm), FDono(dono) {
+    setObjectName(QStringLiteral("Frm") + dm->objectName());
+    setWindowTitle(dm->Def().DataSet.Caption.isEmpty() ? dm->NomeClasse() : dm->Def().DataSet.Caption);
+}
+
+TnFrmVisDataSet::~TnFrmVisDataSet() {
+    // Detail forms go first: their modules belong to this one's.
+    qDeleteAll(FDetalhes);
+    FDetalhes.clear();
+    if (FMontado) FDM->DestruirForm();
+    if (FDono) delete FDM;
+}
+
+TnClientDataSet* TnFrmVisDataSet::DataSet() const { return FDM->nClientDataSet; }
+
+// ---------------------------------------------------------------- building
+void TnFrmVisDataSet::Montar() {
+    if (FMontado) return;
+    FMontado = true;
+    FLayout = new QVBoxLayout(this);
+    FLayout->setContentsMargins(FEmbutido ? 0 : 4, FEmbutido ? 0 : 4, FEmbutido ? 0 : 4, 0);
+    FLayout->setSpacing(2);
+    FBarra = new QToolBar(this);
+    FBarra->setIconSize(QSize(16, 16));
+    FBarra->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    MontarBarra();
+    FCorpo = MontarCorpo();
+    FDivisor = new QSplitter(Qt::Vertical, this);
+    FDivisor->setChildrenCollapsible(false);
+    FDivisor->addWidget(FCorpo);
+    FStatus = new QStatusBar(this);
+    FStatus->setSizeGripEnabled(!FEmbutido);
+    FEstado = new QLabel;
+    FPosicao = new QLabel;
+    FStatus->addWidget(FEstado, 1);
+    FStatus->addPermanentWidget(FPosicao);
+    FLayout->addWidget(FBarra);
+    FLayout->addWidget(FDivisor, 1);
+    FLayout->addWidget(FStatus);
+    // The shortcuts act where the focus is in this form's own part, not in a detail's.
+    for (QAction* a : FBarra->actions())
+        if (!a->shortcuts().isEmpty()) FCorpo->addAction(a);
+
+    TnClientDataSet* ds = DataSet();
+    connect(ds, &TnClientDataSet::RegistroMudou, this, [this] {
+        Carregar();
+        AtualizarAcoes();
+        AtualizarStatus();
+    });
+    connect(ds, &TnClientDataSet::EstadoMudou, this, [this] {
+        if (DataSet()->State() == dsBrowse)
+            for (const auto& lp : FLigacoes) lp->Pendente = false;
+        AtualizarEstados();
+        Carregar();
+        AtualizarAcoes();
+        AtualizarStatus();
+    });
+    connect(ds, &TnClientDataSet::DadosMudaram, this, [this] {
+        AtualizarAcoes();
+        AtualizarStatus();
+    });
+    connect(FDM, &TnDMDataSet::CamposMudaram, this, [this] {
+        AtualizarEstados();
+        AtualizarAcoes();
+    });
+
+    FormCreate();
+    FDM->ConfigurarForm(*this);
+    // The module's AntesConfigurar runs after the controls exist: take what it changed.
+    if (FModelo) FModelo->AtualizarColunas();
+    MostrarDetalhesDoModulo();
+    MontarMenuImprimir();
+    AtualizarEstados();
+    Carregar();
+    AtualizarAcoes();
+    AtualizarStatus();
+}
+
+QAction* TnFrmVisDataSet::NovaAcao(const QString& nome, const QString& texto, const QList<QKeySequence>& atalhos,
+                                   const std::function<void()>& operacao, const QString& dica) {
+    auto* a = new QAction(texto, this);
+    a->setObjectName(nome);
+    a->setShortcuts(atalhos);
+    a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    QString ajuda = dica.isEmpty() ? QString(texto).remove(QLatin1Char('&')) : dica;
+    if (!atalhos.isEmpty()) ajuda += QStringLiteral(" (%1)").arg(atalhos.first().toString(QKeySequence::NativeText));
+    a->setToolTip(ajuda);
+    connect(a, &QAction::triggered, this, [operacao] { operacao(); });
+    FQAcoes.insert(nome.toLower(), a);
+    return a;
+}
+
+void TnFrmVisDataSet::MontarBarra() {
+    QStyle* s = style();
+    auto icone = [&](QAction* a, QStyle::StandardPixmap p) {
+        a->setIcon(s->standardIcon(p));
+        return a;
+    };
+    auto navegar = [&](QAction* a) {
+        FBarra->addAction(a);
+        if (auto* b = qobject_cast<QToolButton*>(FBarra->widgetForAction(a))) b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    };
+    navegar(icone(NovaAcao("actPrimeiro", "Primeiro", {QKeySequence(Qt::CTRL | Qt::Key_Home)}, [this] { Primeiro(); }),
+                  QStyle::SP_MediaSkipBackward));
+    navegar(icone(NovaAcao("actAnterior", "Anterior", {QKeySequence(Qt::CTRL | Qt::Key_PageUp)}, [this] { Anterior(); }),
+                  QStyle::SP_MediaSeekBackward));
+    navegar(icone(NovaAcao("actProximo", "Próximo", {QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, [this] { Proximo(); }),
+                  QStyle::SP_MediaSeekForward));
+    navegar(icone(NovaAcao("actUltimo", "Último", {QKeySequence(Qt::CTRL | Qt::Key_End)}, [this] { Ultimo(); }),
+                  QStyle::SP_MediaSkipForward));
+    FBarra->addSeparator();
+    FBarra->addAction(icone(NovaAcao("actIncluir", "&Incluir", {QKeySequence(Qt::Key_Insert)}, [this] { Incluir(); }),
+                            QStyle::SP_FileIcon));
+    FBarra->addAction(icone(NovaAcao("actAlterar", "&Alterar", {QKeySequence(Qt::Key_F2)}, [this] { Alterar(); }),
+                            QStyle::SP_FileDialogDetailedView));
+    FBarra->addAction(icone(NovaAcao("actGravar", "&Gravar",
+                                     {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
+                                      QKeySequence(Qt::Key_F10)},
+                                     [this] { Gravar(); }),
+                            QStyle::SP_DialogSaveButton));
+    FBarra->addAction(icone(NovaAcao("actCancelar", "&Cancelar", {QKeySequence(Qt::Key_Escape)}, [this] { Cancelar(); }),
+                            QStyle::SP_DialogCancelButton));
+    FBarra->addAction(icone(NovaAcao("actExcluir", "&Excluir", {QKeySequence(Qt::CTRL | Qt::Key_Delete)}, [this] { Excluir(); }),
+                            QStyle::SP_TrashIcon));
+    FBarra->addSeparator();
+    navegar(icone(NovaAcao("actAtualizar", "Atualizar", {QKeySequence(Qt::Key_F5)}, [this] { Atualizar(); }),
+                  QStyle::SP_BrowserReload));
+    FBarra->addAction(icone(NovaAcao("actLocalizar", "&Localizar", {QKeySequence(Qt::CTRL | Qt::Key_F)}, [this] { Localizar(); }),
+                            QStyle::SP_FileDialogContentsView));
+    if (!FEmbutido)
+        navegar(icone(NovaAcao("actFiltrar", "Filtrar", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F)}, [this] { Filtrar(); }),
+                      QStyle::SP_FileDialogListView));
+    QAction* imprimir = NovaAcao("actImprimir", "Im&primir", {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] {
+        const QStringList r = FDM->Def().DataSet.Relatorios;
+        if (r.size() == 1) Imprimir(r.first());
+        else if (auto* b = qobject_cast<QToolButton*>(FBarra->widgetForAction(Acao("actImprimir")))) b->showMenu();
+    });
+    icone(imprimir, QStyle::SP_FileDialogInfoView);
+    FBarra->addAction(imprimir);
+    FBarra->addSeparator();   // the module's buttons go after this one
+    if (!FEmbutido) {
+        auto* mola = new QWidget;
+        mola->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+        FBarra->addWidget(mola)->setObjectName(QStringLiteral("nMola"));
+        FBarra->addAction(icone(NovaAcao("actFechar", "&Fechar", {}, [this] { close(); }), QStyle::SP_DialogCloseButton));
+    }
+}
+
+void TnFrmVisDataSet::MontarMenuImprimir() {
+    QAction* a = Acao("actImprimir");
+    const QStringList relatorios = FDM->Def().DataSet.Relatorios;
+    if (!a) return;
+    a->setVisible(!relatorios.isEmpty());
+    if (relatorios.size() < 2) return;
+    FMenuImprimir = new QMenu(this);
+    for (const QString& r : relatorios) {
+        QAction* item = FMenuImprimir->addAction(NomeRelatorio(r), this, [this, r] { Imprimir(r); });
+        item->setToolTip(r);
+        item->setObjectName(r);
+    }
+    if (auto* b = qobject_cast<QToolButton*>(FBarra->widgetForAction(a))) {
+        b->setMenu(FMenuImprimir);
+        b->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+}
+
+QWidget* TnFrmVisDataSet::MontarCorpo() {
+    switch (FDM->Def().DataSet.TipoForm) {
+    case ntfCadGrid:
+    case ntfCadCxGrid: return MontarGrade();
+    case ntfCadPage: return MontarPaginas();
+    default: {
+        QList<TnField*> campos;
+        for (int i = 0; i < DataSet()->FieldCount(); ++i) campos << &DataSet()->Fields(i);
+        return Rolagem(MontarCampos(campos, -1));
+    }
+    }
+}
+
+QWidget* TnFrmVisDataSet::Rolagem(QWidget* conteudo) {
+    auto* area = new QScrollArea;
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(conteudo);
+    FConteudos << conteudo;
+    return area;
+}
+
+// Labels beside editors, one row per field; hidden fields keep their row, hidden.
+QWidget* TnFrmVisDataSet::MontarCampos(const QList<TnField*>& campos, int pagina) {
+    auto* w = new QWidget;
+    auto* g = new QGridLayout(w);
+    g->setContentsMargins(8, 8, 8, 8);
+    g->setHorizontalSpacing(8);
+    g->setVerticalSpacing(4);
+    int linha = 0;
+    for (TnField* f : campos) {
+        auto lp = std::make_unique<TnLigacao>();
+        TnLigacao& l = *lp;
+        l.Campo = f;
+        l.Pagina = pagina;
+        l.Editor = nCriarEditor(TnDescricaoEditor::DeCampo(*f), w);
+        l.Rotulo = new QLabel(TextoRotulo(*f), w);
+        l.Rotulo->setBuddy(l.Editor->Foco());
+        const bool alto = EditorAlto(l.Editor);
+        g->addWidget(l.Rotulo, linha, 0, (alto ? Qt::AlignTop : Qt::AlignVCenter) | Qt::AlignRight);
+        if (EditorLargo(l.Editor)) g->addWidget(l.Editor, linha, 1);
+        else g->addWidget(l.Editor, linha, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        ++linha;
+        Ligar(lp.get());
+        FLigacoes.push_back(std::move(lp));
+    }
+    g->setColumnStretch(1, 1);
+    g->setRowStretch(linha, 1);
+    return w;
+}
+
+QWidget* TnFrmVisDataSet::MontarPaginas() {
+    FPaginas = new QTabWidget;
+    QStringList nomes;
+    QList<QList<TnField*>> grupos;
+    for (int i = 0; i < DataSet()->FieldCount(); ++i) {
+        TnField* f = &DataSet()->Fields(i);
+        QString pagina = f->Definicao.NomePage.trimmed();
+        if (pagina.isEmpty()) pagina = nomes.isEmpty() ? QStringLiteral("Geral") : nomes.first();
+        qsizetype k = nomes.indexOf(pagina);
+        if (k < 0) {
+            nomes << pagina;
+            grupos.append(QList<TnField*>());
+            k = nomes.size() - 1;
+        }
+        grupos[k] << f;
+    }
+    for (qsizetype k = 0; k < nomes.size(); ++k) FPaginas->addTab(Rolagem(MontarCampos(grupos[k], int(k))), nomes[k]);
+    return FPaginas;
+}
+
+QWidget* TnFrmVisDataSet::MontarGrade() {
+    auto* divisor = new QSplitter(Qt::Vertical);
+    divisor->setChildrenCollapsible(false);
+    FGrade = new QTableView;
+    FModelo = new TnModeloDataSet(DataSet(), this);
+    FModelo->OnErro = [this](const std::exception& e) { MostrarErro(e); };
+    FModelo->Ligar(FGrade);
+    FGrade->setSelectionBehavior(QAbstractItemView::SelectRows);
+    FGrade->setSelectionMode(QAbstractItemView::SingleSelection);
+    FGrade->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    FGrade->setAlternatingRowColors(true);
+    FGrade->verticalHeader()->setVisible(false);
+    FGrade->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    FGrade->horizontalHeader()->setStretchLastSection(true);
+    FGrade->horizontalHeader()->setHighlightSections(false);
+    FGrade->installEventFilter(this);
+    connect(FModelo, &QAbstractItemModel::modelReset, this, [this] {
+        for (int c = 0; c < FModelo->columnCount(); ++c) FGrade->setColumnWidth(c, FModelo->LarguraColuna(c, FGrade->fontMetrics()));
+    });
+    for (int c = 0; c < FModelo->columnCount(); ++c) FGrade->setColumnWidth(c, FModelo->LarguraColuna(c, FGrade->fontMetrics()));
+    connect(FGrade, &QAbstractItemView::doubleClicked, this, [this] { Alterar(); });
+    divisor->addWidget(FGrade);
+    QList<TnField*> campos;
+    for (int i = 0; i < DataSet()->FieldCount(); ++i) campos << &DataSet()->Fields(i);
+    divisor->addWidget(Rolagem(MontarCampos(campos, -1)));
+    divisor->setStretchFactor(0, 3);
+    divisor->setStretchFactor(1, 2);
+    return divisor;
+}
+
+QSize TnFrmVisDataSet::sizeHint() const {
+    int largura = FBarra ? FBarra->sizeHint().width() + 12 : 400;
+    int altura = 0;
+    for (const QWidget* c : FConteudos) {
+        largura = std::max(largura, c->sizeHint().width() + 40);
+        altura = std::max(altura, c->sizeHint().height());
+    }
+    if (FPaginas) altura += 40;
+    if (FGrade) altura += 260;
+    if (FAbasDetalhe) altura += 260;
+    altura += (FBarra ? FBarra->sizeHint().height() : 0) + (FStatus ? FStatus->sizeHint().height() : 0) + 24;
+    if (FPainelTotal) altura += FPainelTotal->sizeHint().height();
+    return {std::min(largura, 1100), std::min(std::max(altura, 240), 760)};
+}
+
+// ---------------------------------------------------------------- editors and fields
+void TnFrmVisDataSet::Ligar(TnLigacao* l) {
+    TnEditor* e = l->Editor;
+    e->ValorDoCampo = [this](const QString& nome) -> QVariant {
+        const TnField* f = DataSet()->FindField(nome);
+        return f && DataSet()->Active() && !(DataSet()->IsEmpty() && DataSet()->State() == dsBrowse) ? f->Value() : QVariant();
+    };
+    connect(e, &TnEditor::Alterado, this, [this, l] { AoAlterar(*l); });
+    connect(e, &TnEditor::Concluido, this, [this, l] { GravarLigacao(*l); });
+    e->Foco()->installEventFilter(this);
+}
+
+TnFrmVisDataSet::TnLigacao* TnFrmVisDataSet::Ligacao(const QString& campo) {
+    for (const auto& lp : FLigacoes)
+        if (lp->Campo->FieldName.compare(campo, Qt::CaseInsensitive) == 0) return lp.get();
+    return nullptr;
+}
+
+TnEditor* TnFrmVisDataSet::Editor(const QString& campo) const {
+    for (const auto& lp : FLigacoes)
+        if (lp->Campo->FieldName.compare(campo, Qt::CaseInsensitive) == 0) return lp->Editor;
+    return nullptr;
+}
+
+QLabel* TnFrmVisDataSet::Rotulo(const QString& campo) const {
+    for (const auto& lp : FLigacoes)
+        if (lp->Campo->FieldName.compare(campo, Qt::CaseInsensitive) == 0) return lp->Rotulo;
+    return nullptr;
+}
+
+QObject* TnFrmVisDataSet::EdFindFieldControl(const QString& campo) { return Editor(campo); }
+
+QAction* TnFrmVisDataSet::Acao(const QString& nome) const { return FQAcoes.value(nome.toLower()); }
+
+bool TnFrmVisDataSet::EhChave(const TnField& f) const {
+    return Lista(DataSet()->KeyFields).contains(f.FieldName, Qt::CaseInsensitive);
+}
+
+QString TnFrmVisDataSet::TextoDoCampo(const TnField& f) const {
+    const TnClientDataSet* ds = DataSet();
+    if (!ds->Active() || (ds->State() == dsBrowse && ds->IsEmpty())) return {};
+    return f.Definicao.NomesValores.isEmpty() ? f.Text() : f.AsString();
+}
+
+void TnFrmVisDataSet::Carregar() {
+    FCarregando = true;
+    for (const auto& lp : FLigacoes) {
+        TnLigacao& l = *lp;
+        if (l.Pendente) continue;
+        try {
+            l.Editor->SetTexto(TextoDoCampo(*l.Campo));
+        } catch (const std::exception&) {
+            l.Editor->SetTexto({});
+        }
+    }
+    FCarregando = false;
+}
+
+void TnFrmVisDataSet::AtualizarEstados() {
+    const TnClientDataSet* ds = DataSet();
+    const bool ativo = ds->Active();
+    for (const auto& lp : FLigacoes) {
+        TnLigacao& l = *lp;
+        const TnField& f = *l.Campo;
+        const TnDescricaoEditor d = TnDescricaoEditor::DeCampo(f);
+        if (!(d == l.Editor->Descricao())) l.Editor->Configurar(d);
+        l.Editor->setHidden(!f.Visible);
+        l.Rotulo->setHidden(!f.Visible);
+        const bool ligado = ativo && f.Definicao.Enabled;
+        l.Editor->setEnabled(ligado);
+        l.Rotulo->setEnabled(ligado);
+        const bool chaveFixa = !ds->PodeAlterarChave && ds->State() == dsEdit && EhChave(f);
+        l.Editor->SetSomenteLeitura(f.ReadOnly || f.Calculado() || chaveFixa);
+        const QString rotulo = TextoRotulo(f);
+        if (l.Rotulo->text() != rotulo) l.Rotulo->setText(rotulo);
+    }
+    if (FModelo) emit FModelo->headerDataChanged(Qt::Horizontal, 0, std::max(0, FModelo->columnCount() - 1));
+}
+
+void TnFrmVisDataSet::AtualizarControles() {
+    AtualizarEstados();
+    Carregar();
+    AtualizarAcoes();
+}
+
+void TnFrmVisDataSet::AoAlterar(TnLigacao& l) {
+    if (FCarregando) return;
+    l.Pendente = true;
+    TnClientDataSet* ds = DataSet();
+    if (!ds->Active() || ds->State() != dsBrowse) return;
+    // Typing in a row starts editing it; in an empty register, a new row.
+    const bool ok = Executar([ds] {
+        if (ds->IsEmpty()) ds->Append();
+        else ds->Edit();
+    });
+    if (!ok) {
+        l.Pendente = false;
+        Carregar();
+    }
+}
+
+void TnFrmVisDataSet::Escrever(TnLigacao& l) {
+    TnClientDataSet* ds = DataSet();
+    if (!ds->Active()) return;
+    const QString texto = l.Editor->Texto();
+    auto* pesquisa = qobject_cast<TnEditorPesquisa*>(l.Editor);
+    const bool comEscolha = pesquisa && !pesquisa->Escolha().isEmpty();
+    if (texto == TextoDoCampo(*l.Campo) && !comEscolha) return;
+    if (ds->State() == dsBrowse) {
+        if (ds->IsEmpty()) ds->Append();
+        else ds->Edit();
+    }
+    // The other keys of a lookup first: the field's own change handler sees them all.
+    if (comEscolha)
+        for (auto it = pesquisa->Escolha().cbegin(); it != pesquisa->Escolha().cend(); ++it)
+            if (it.key().compare(l.Campo->FieldName, Qt::CaseInsensitive) != 0)
+                if (TnField* outro = ds->FindField(it.key())) outro->SetValue(it.value());
+    TnField& f = *l.Campo;
+    if (!f.Definicao.NomesValores.isEmpty() && !f.OnSetText) f.SetValue(texto.isEmpty() ? QVariant() : QVariant(texto));
+    else f.SetAsString(texto);
+}
+
+bool TnFrmVisDataSet::GravarLigacao(TnLigacao& l) {
+    if (!l.Pendente || FGravando) return true;
+    FGravando = true;
+    l.Pendente = false;
+    const bool ok = Executar([&] { Escrever(l); });
+    if (!ok) l.Pendente = true;   // kept as typed, for the user to put right
+    FGravando = false;
+    if (ok) Carregar();
+    return ok;
+}
+
+bool TnFrmVisDataSet::GravarEditores() {
+    for (const auto& lp : FLigacoes)
+        if (lp->Pendente && !GravarLigacao(*lp)) return false;
+    for (TnFrmVisDataSet* d : FDetalhes)
+        if (!d->GravarEditores()) return false;
+    return true;
+}
+
+void TnFrmVisDataSet::Focar(const QString& campo) {
+    TnLigacao* l = Ligacao(campo);
+    if (!l) return;
+    if (FPaginas && l->Pagina >= 0) FPaginas->setCurrentIndex(l->Pagina);
+    QWidget* w = l->Editor->Foco();
+    w->setFocus(Qt::OtherFocusReason);
+    if (auto* edit = qobject_cast<QLineEdit*>(w)) edit->selectAll();
+    for (QWidget* p = l->Editor->parentWidget(); p; p = p->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(p)) {
+            area->ensureWidgetVisible(l->Editor);
+            break;
+        }
+}
+
+void TnFrmVisDataSet::SetarFocoPrimeiro() {
+    for (const auto& lp : FLigacoes) {
+        TnLigacao& l = *lp;
+        if (l.Editor->isHidden() || !l.Editor->isEnabled() || l.Editor->SomenteLeitura()) continue;
+        if (FPaginas && l.Pagina >= 0 && l.Pagina != FPaginas->currentIndex()) continue;
+        Focar(l.Campo->FieldName);
+        return;
+    }
+}
+
+// The record keys the edits would take for themselves (Ctrl+Del deletes a
+// word, Ctrl+Home goes to the start): on a register they act on the row.
+static bool TeclaDoRegistro(const QKeyEvent* k) {
+    const int tecla = k->key();
+    const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+    if (m == Qt::ControlModifier)
+        return tecla == Qt::Key_Delete || tecla == Qt::Key_Home || tecla == Qt::Key_End || tecla == Qt::Key_PageUp ||
+               tecla == Qt::Key_PageDown || tecla == Qt::Key_Return || tecla == Qt::Key_Enter;
+    return m == Qt::NoModifier &&
+           (tecla == Qt::Key_Escape || tecla == Qt::Key_Insert || tecla == Qt::Key_F2 || tecla == Qt::Key_F10);
+}
+
+// Enter moves to the next field, as in the register forms users know.
+bool TnFrmVisDataSet::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::ShortcutOverride && objeto != FGrade && TeclaDoRegistro(static_cast<QKeyEvent*>(evento)))
+        return true;   // not taken: the form's shortcut runs
+    if (evento->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(evento);
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier;
+        if (enter && objeto == FGrade) {
+            Alterar();
+            return true;
+        }
+        if (enter && objeto != FGrade && !qobject_cast<QTextEdit*>(objeto) && !qobject_cast<QPlainTextEdit*>(objeto)) {
+            if (auto* w = qobject_cast<QWidget*>(objeto)) {
+                for (const auto& lp : FLigacoes)
+                    if (lp->Editor->Foco() == w) GravarLigacao(*lp);
+                focusNextChild();
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+// ---------------------------------------------------------------- operations
+bool TnFrmVisDataSet::Executar(const std::function<void()>& operacao) {
+    bool ok = true;
+    try {
+        operacao();
+    } catch (const EnAbort&) {
+        ok = false;
+    } catch (const std::exception& e) {
+        MostrarErro(e);
+        ok = false;
+    }
+    AtualizarAcoes();
+    AtualizarStatus();
+    return ok;
+}
+
+void TnFrmVisDataSet::MostrarErro(const std::exception& e) {
+    if (dynamic_cast<const EnAbort*>(&e)) return;
+    const auto* campo = dynamic_cast<const EnField*>(&e);
+    nMostrarMensagem(this, nMensagemErro(e), campo ? mtWarning : mtError);
+    if (campo) Focar(campo->Campo());
+}
+
+void TnFrmVisDataSet::Primeiro() {
+    if (GravarEditores()) Executar([this] { DataSet()->First(); });
+}
+void TnFrmVisDataSet::Anterior() {
+    if (GravarEditores()) Executar([this] { DataSet()->Prior(); });
+}
+void TnFrmVisDataSet::Proximo() {
+    if (GravarEditores()) Executar([this] { DataSet()->Next(); });
+}
+void TnFrmVisDataSet::Ultimo() {
+    if (GravarEditores()) Executar([this] { DataSet()->Last(); });
+}
+
+void TnFrmVisDataSet::Incluir() {
+    if (!GravarEditores()) return;
+    if (Executar([this] { DataSet()->Append(); })) SetarFocoPrimeiro();
+}
+
+void TnFrmVisDataSet::Alterar() {
+    if (!GravarEditores()) return;
+    if (DataSet()->IsEmpty()) return;
+    if (Executar([this] { DataSet()->Edit(); })) SetarFocoPrimeiro();
+}
+
+bool TnFrmVisDataSet::Gravar() {
+    if (!GravarEditores()) return false;
+    return Executar([this] { DataSet()->Post(); });
+}
+
+void TnFrmVisDataSet::Cancelar() {
+    for (const auto& lp : FLigacoes) lp->Pendente = false;
+    Executar([this] { DataSet()->Cancel(); });
+    Carregar();
+}
+
+bool TnFrmVisDataSet::Excluir() {
+    TnClientDataSet* ds = DataSet();
+    if (!ds->Active() || ds->IsEmpty()) return false;
+    bool excluido = false;
+    Executar([&] {
+        if (nMessageDlg(QStringLiteral("Confirma a exclusão do registro?"), mtConfirmation,
+                        {QStringLiteral("Sim"), QStringLiteral("Não")}, 1, 1) != 0)
+            return;
+        for (const auto& lp : FLigacoes) lp->Pendente = false;
+        ds->Delete();
+        excluido = true;
+    });
+    return excluido;
+}
+
+void TnFrmVisDataSet::Atualizar() {
+    if (!GravarEditores()) return;
+    TnClientDataSet* ds = DataSet();
+    if ((ds->State() == dsEdit || ds->State() == dsInsert) && !Gravar()) return;
+    Executar([this] {
+        if (DataSet()->Active()) FDM->AtualizarDados();
+        else FDM->Abrir();
+    });
+}
+
+void TnFrmVisDataSet::Localizar() {
+    const QString consulta = FDM->Def().DataSet.CadCons;
+    if (consulta.isEmpty() || !GravarEditores()) return;
+    TnClientDataSet* ds = DataSet();
+    if ((ds->State() == dsEdit || ds->State() == dsInsert) && !Gravar()) return;
+    Executar([&] {
+        const QStringList chaves = Lista(ds->KeyFields);
+        const QList<QVariantMap> linhas = TnFrmConGrid::Escolher(consulta, chaves, false, this);
+        if (linhas.isEmpty()) return;
+        QVariantList valores;
+        for (const QString& c : chaves) valores << linhas.first().value(c);
+        if (!ds->Locate(ds->KeyFields, valores))
+            throw EnErro(QStringLiteral("Registro não encontrado em \"%1\".").arg(windowTitle()));
+    });
+}
+
+void TnFrmVisDataSet::Filtrar() {
+    if (!GravarEditores()) return;
+    QString filtro = DataSet()->Filtered() ? DataSet()->Filter() : QString();
+    Executar([&] {
+        const bool ok = FPedirFiltro ? FPedirFiltro(*this, filtro) : PedirFiltroPadrao(*this, filtro);
+        if (!ok) return;
+        DataSet()->SetFilter(filtro);
+        DataSet()->SetFiltered(!filtro.isEmpty());
+    });
+}
+
+void TnFrmVisDataSet::Imprimir(const QString& relatorio) {
+    if (!GravarEditores()) return;
+    Executar([&] {
+        if (!FImprimirRelatorio) throw EnErro(QStringLiteral("A impressão de relatórios não está disponível."));
+        FImprimirRelatorio(relatorio, *FDM);
+    });
+}
+
+void TnFrmVisDataSet::AtualizarAcoes() {
+    if (!FMontado || !FBarra) return;
+    const TnClientDataSet* ds = DataSet();
+    const bool ativo = ds->Active();
+    const TnDataSetState estado = ds->State();
+    const bool editando = estado == dsEdit || estado == dsInsert;
+    const bool vazio = !ativo || ds->IsEmpty();
+    auto ligar = [this](const char* nome, bool ligado) {
+        if (QAction* a = Acao(QString::fromLatin1(nome))) a->setEnabled(ligado);
+    };
+    ligar("actPrimeiro", ativo && !vazio && (editando || ds->RecNo() > 1));
+    ligar("actAnterior", ativo && !vazio && (editando || ds->RecNo() > 1));
+    ligar("actProximo", ativo && !vazio && (editando || ds->RecNo() < ds->RecordCount()));
+    ligar("actUltimo", ativo && !vazio && (editando || ds->RecNo() < ds->RecordCount()));
+    ligar("actIncluir", ativo);
+    ligar("actAlterar", ativo && estado == dsBrowse && !vazio);
+    ligar("actGravar", editando);
+    ligar("actCancelar", editando);
+    ligar("actExcluir", ativo && !vazio && estado != dsInsert);
+    ligar("actAtualizar", true);
+    ligar("actLocalizar", ativo && !FDM->Def().DataSet.CadCons.isEmpty());
+    ligar("actFiltrar", ativo);
+    ligar("actImprimir", !FDM->Def().DataSet.Relatorios.isEmpty());
+    for (int i = 0; i < FAcoes.Count(); ++i)
+        if (QAction* a = Acao(FAcoes[i].Name)) a->setEnabled(FAcoes[i].Enabled);
+}
+
+void TnFrmVisDataSet::AtualizarStatus() {
+    if (!FStatus) return;
+    const TnClientDataSet* ds = DataSet();
+    QString estado;
+    if (ds->State() == dsInsert) estado = QStringLiteral("Incluindo");
+    else if (ds->State() == dsEdit) estado = QStringLiteral("Alterando");
+    if (ds->Filtered()) estado += estado.isEmpty() ? QStringLiteral("Filtrado") : QStringLiteral(" (filtrado)");
+    FEstado->setText(estado);
+    if (!ds->Active()) FPosicao->clear();
+    else if (ds->State() == dsInsert) FPosicao->setText(QStringLiteral("Novo registro"));
+    else if (ds->IsEmpty()) FPosicao->setText(QStringLiteral("Nenhum registro"));
+    else FPosicao->setText(QStringLiteral("Registro %1 de %2").arg(ds->RecNo()).arg(ds->RecordCount()));
+}
+
+// ---------------------------------------------------------------- what the module adds
+TnAction& TnFrmVisDataSet::CriarToolButton(const QString& nome, const QString& hint, int imagem,
+                                           const TnExecuteHandler& clique, const QString& atalho) {
+    TnAction& a = TnFormulario::CriarToolButton(nome, hint, imagem, clique, atalho);
+    TnAction* acao = &a;
+    QList<QKeySequence> atalhos;
+    if (!atalho.isEmpty()) atalhos << QKeySequence::fromString(atalho);
+    QAction* q = NovaAcao(a.Name, nome, atalhos, [this, acao] {
+        if (GravarEditores()) Executar([acao] { acao->Execute(); });
+    }, hint);
+    // Before the spring that pushes Fechar to the right, or at the end.
+    QAction* antes = nullptr;
+    for (QAction* b : FBarra->actions())
+        if (QWidget* w = FBarra->widgetForAction(b); w && w->objectName() == QLatin1String("nMola")) antes = b;
+    FBarra->insertAction(antes, q);
+    if (!atalhos.isEmpty() && FCorpo) FCorpo->addAction(q);
+    return a;
+}
+
+TnFrmVisDataSet* TnFrmVisDataSet::CriarDetalhe(const QString& nomeClasse, const QString& campos, const QString& caption) {
+    TnDMDataSet* d = FDM->CriarDetalhe(nomeClasse, campos, this, caption);
+    AdicionarDetalhe(d, caption);
+    return FDetalhes.last();
+}
+
+// Details the module made in its own DepoisConfigurar show as well.
+void TnFrmVisDataSet::MostrarDetalhesDoModulo() {
+    for (TnDM* dm : nDataModulesAbertos()) {
+        auto* d = qobject_cast<TnDMDataSet*>(dm);
+        if (!d || d->Mestre() != FDM) continue;
+        bool mostrado = false;
+        for (TnFrmVisDataSet* f : FDetalhes) mostrado |= f->DM() == d;
+        if (!mostrado) AdicionarDetalhe(d, d->property("Caption").toString());
+    }
+}
+
+void TnFrmVisDataSet::AdicionarDetalhe(TnDMDataSet* detalhe, const QString& caption) {
+    auto* f = new TnFrmVisDataSet(detalhe, false);
+    f->FEmbutido = true;
+    f->Montar();
+    if (!FAbasDetalhe) {
+        FAbasDetalhe = new QTabWidget;
+        FAbasDetalhe->setDocumentMode(true);
+        FDivisor->addWidget(FAbasDetalhe);
+        FDivisor->setStretchFactor(0, 3);
+        FDivisor->setStretchFactor(1, 2);
+    }
+    const QString titulo = !caption.isEmpty() ? caption : detalhe->Def().DataSet.Caption.isEmpty() ? detalhe->NomeClasse()
+                                                                                                   : detalhe->Def().DataSet.Caption;
+    FAbasDetalhe->addTab(f, titulo);
+    FDetalhes << f;
+}
+
+void TnFrmVisDataSet::DefinirTotal(const QString& caption, const QString& texto) {
+    if (!FPainelTotal) {
+        FPainelTotal = new QWidget(this);
+        auto* l = new QHBoxLayout(FPainelTotal);
+        l->setContentsMargins(4, 2, 4, 2);
+        l->addStretch();
+        FLayout->insertWidget(FLayout->indexOf(FStatus), FPainelTotal);
+    }
+    QLineEdit* valor = FTotais.value(caption);
+    if (!valor) {
+        auto* rotulo = new QLabel(caption + QLatin1Char(':'), FPainelTotal);
+        valor = new QLineEdit(FPainelTotal);
+        valor->setReadOnly(true);
+        valor->setFocusPolicy(Qt::NoFocus);
+        valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        valor->setFixedWidth(120);
+        valor->setObjectName(caption);
+        FPainelTotal->layout()->addWidget(rotulo);
+        FPainelTotal->layout()->addWidget(valor);
+        FTotais.insert(caption, valor);
+    }
+    valor->setText(texto);
+}
+
+QString TnFrmVisDataSet::Total(const QString& caption) const {
+    const QLineEdit* v = FTotais.value(caption);
+    return v ? v->text() : QString();
+}
+
+// ---------------------------------------------------------------- closing
+bool TnFrmVisDataSet::PodeFechar() {
+    for (TnFrmVisDataSet* d : FDetalhes)
+        if (!d->PodeFechar()) return false;
+    if (!GravarEditores()) return false;
+    TnClientDataSet* ds = DataSet();
+    if (ds->State() != dsEdit && ds->State() != dsInsert) return true;
+    if (!ds->Modified()) {
+        Cancelar();
+        return true;
+    }
+    int resposta = 2;
+    if (!Executar([&] {
+            resposta = nMessageDlg(QStringLiteral("Deseja gravar as alterações?"), mtConfirmation,
+                                   {QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")}, 0, 2);
+        }))
+        return false;
+    if (resposta == 0) return Gravar();
+    if (resposta == 1) {
+        Cancelar();
+        return true;
+    }
+    return false;
+}
+
+void TnFrmVisDataSet::closeEvent(QCloseEvent* e) {
+    if (FMontado && !PodeFechar()) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    emit Fechado();
+}

@@ -1,0 +1,178 @@
+// The generated register form: built from the data module's definition
+// (ntfCadScrollBox labels beside editors, ntfCadGrid a grid with the editors
+// below, ntfCadPage tabs by NomePage), with the data set's tool bar, the
+// module's tool buttons, detail registers under it and a totals panel.
+// Editors follow the data set and write back when the user leaves them.
+#pragma once
+
+#include "nFormulario_U.h"
+
+#include <QHash>
+#include <QList>
+#include <QWidget>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QSplitter;
+class QStatusBar;
+class QTabWidget;
+class QTableView;
+class QToolBar;
+class QVBoxLayout;
+class TnClientDataSet;
+class TnDMDataSet;
+class TnEditor;
+class TnField;
+class TnModeloDataSet;
+
+class TnFrmVisDataSet : public QWidget, public TnFormulario {
+    Q_OBJECT
+public:
+    // With dono the form frees the module when it goes.
+    TnFrmVisDataSet(TnDMDataSet* dm, bool dono, QWidget* parent = nullptr);
+    ~TnFrmVisDataSet() override;
+
+    // Builds the controls (FormCreate at the end), then the module configures
+    // the form (ConfigurarForm). Once; CriarForm calls it.
+    void Montar();
+    bool Montado() const { return FMontado; }
+
+    TnDMDataSet* DM() const { return FDM; }
+    TnClientDataSet* DataSet() const;
+
+    // ---- What the module asks of its form
+    bool EhVisual() const override { return true; }
+    TnActionList& Acoes() override { return FAcoes; }
+    // The module's button on the tool bar, with its shortcut; its action
+    // "act" + name (blanks as "_") is in Acoes() and in Acao().
+    TnAction& CriarToolButton(const QString& nome, const QString& hint, int imagem, const TnExecuteHandler& clique,
+                              const QString& atalho = {}) override;
+    // The field's editor (a TnEditor), or nullptr.
+    QObject* EdFindFieldControl(const QString& campo) override;
+    void SetarFocoPrimeiro() override;
+    void AtualizarControles() override;
+
+    TnEditor* Editor(const QString& campo) const;
+    QLabel* Rotulo(const QString& campo) const;
+    // Tool bar actions by name: actPrimeiro, actAnterior, actProximo, actUltimo,
+    // actIncluir, actAlterar, actGravar, actCancelar, actExcluir, actAtualizar,
+    // actLocalizar, actFiltrar, actImprimir, actFechar; and the module's buttons.
+    QAction* Acao(const QString& nome) const;
+    QToolBar* Barra() const { return FBarra; }
+    QTableView* Grade() const { return FGrade; }   // ntfCadGrid only
+    QTabWidget* Paginas() const { return FPaginas; }   // ntfCadPage only
+    QList<TnFrmVisDataSet*> Detalhes() const { return FDetalhes; }
+    QStatusBar* Status() const { return FStatus; }
+
+    // ---- The tool bar's operations; failures are shown, never thrown.
+    void Primeiro();
+    void Anterior();
+    void Proximo();
+    void Ultimo();
+    void Incluir();
+    void Alterar();
+    bool Gravar();         // true when the row was posted
+    void Cancelar();
+    bool Excluir();        // asks "Confirma a exclusão do registro?" first
+    void Atualizar();
+    void Localizar();      // the register's consult (CadCons) as a chooser
+    void Filtrar();
+    void Imprimir(const QString& relatorio);
+    // Writes the value being typed back to its field; false when refused.
+    bool GravarEditores();
+
+    // A detail register under the form, linked by the ";"-separated key fields.
+    TnFrmVisDataSet* CriarDetalhe(const QString& nomeClasse, const QString& campos, const QString& caption = {});
+    // A read-only labelled value in the panel under the form (a running total);
+    // made on the first call.
+    Q_INVOKABLE void DefinirTotal(const QString& caption, const QString& texto);
+    QString Total(const QString& caption) const;
+
+    // What printing runs; the reports' window fills it.
+    static std::function<void(const QString& relatorio, TnDMDataSet& dm)> FImprimirRelatorio;
+    // How the filter is asked; a dialog by default. Answers false when given up.
+    static std::function<bool(TnFrmVisDataSet& form, QString& filtro)> FPedirFiltro;
+
+signals:
+    void Fechado();
+
+protected:
+    // The last step of building, before the module configures the form.
+    virtual void FormCreate() {}
+    // The area between the tool bar and the details: by TipoForm.
+    virtual QWidget* MontarCorpo();
+    virtual void MontarBarra();
+    // Embedded under another form: a smaller bar, no close.
+    bool Embutido() const { return FEmbutido; }
+
+    // Runs an operation and shows what fails; a refused field gets the focus.
+    bool Executar(const std::function<void()>& operacao);
+    void MostrarErro(const std::exception& e);
+    QAction* NovaAcao(const QString& nome, const QString& texto, const QList<QKeySequence>& atalhos,
+                      const std::function<void()>& operacao, const QString& dica = {});
+    void AtualizarAcoes();
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+    QSize sizeHint() const override;
+
+    QWidget* FCorpo = nullptr;
+    QToolBar* FBarra = nullptr;
+
+private:
+    struct TnLigacao {
+        TnField* Campo = nullptr;
+        TnEditor* Editor = nullptr;
+        QLabel* Rotulo = nullptr;
+        int Pagina = -1;
+        bool Pendente = false;
+    };
+
+    QWidget* MontarCampos(const QList<TnField*>& campos, int pagina);
+    QWidget* MontarPaginas();
+    QWidget* MontarGrade();
+    QWidget* Rolagem(QWidget* conteudo);
+    QString TextoDoCampo(const TnField& f) const;
+    void Escrever(TnLigacao& l);
+    bool EhChave(const TnField& f) const;
+    void Ligar(TnLigacao* l);
+    TnLigacao* Ligacao(const QString& campo);
+    void Carregar();
+    void AtualizarEstados();
+    void AtualizarStatus();
+    void AoAlterar(TnLigacao& l);
+    bool GravarLigacao(TnLigacao& l);
+    void Focar(const QString& campo);
+    bool PodeFechar();
+    void MostrarDetalhesDoModulo();
+    void AdicionarDetalhe(TnDMDataSet* detalhe, const QString& caption);
+    void MontarMenuImprimir();
+
+    TnDMDataSet* FDM;
+    bool FDono;
+    bool FMontado = false;
+    bool FEmbutido = false;
+    bool FCarregando = false;
+    bool FGravando = false;
+    TnActionList FAcoes;
+    QHash<QString, QAction*> FQAcoes;
+    std::vector<std::unique_ptr<TnLigacao>> FLigacoes;   // stable: editors' slots hold them
+    QTableView* FGrade = nullptr;
+    TnModeloDataSet* FModelo = nullptr;
+    QTabWidget* FPaginas = nullptr;
+    QSplitter* FDivisor = nullptr;
+    QTabWidget* FAbasDetalhe = nullptr;
+    QList<TnFrmVisDataSet*> FDetalhes;
+    QWidget* FPainelTotal = nullptr;
+    QHash<QString, QLineEdit*> FTotais;
+    QStatusBar* FStatus = nullptr;
+    QLabel* FEstado = nullptr;
+    QLabel* FPosicao = nullptr;
+    QVBoxLayout* FLayout = nullptr;
+    QList<QWidget*> FConteudos;   // what the scroll areas hold, for the form's size
+    QMenu* FMenuImprimir = nullptr;
+};
