@@ -1,0 +1,175 @@
+#include "nFormularios_U.h"
+
+#include "nDMDataSet_U.h"
+#include "nDMPowerParam_U.h"
+#include "nExcecao_U.h"
+#include "nFrmConGrid_U.h"
+#include "nFrmMenuHalvern_U.h"
+#include "nFrmPowerParam_U.h"
+#include "nFrmVisDataSet_U.h"
+#include "nRegistroClasse_U.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMap>
+#include <QMessageBox>
+#include <QPointer>
+#include <QScreen>
+
+TnMostrarMensagem FMostrarMensagem;
+std::function<void(QWidget*)> FAtivarForm;
+TnCriarFormDM FCriarFormDM;
+
+namespace {
+
+QMap<QString, TnFabricaForm>& Fabricas() {
+    static auto* f = new QMap<QString, TnFabricaForm>;
+    return *f;
+}
+
+struct TnAberto {
+    QPointer<QWidget> Form;
+    QString Classe;
+    QString Parametro;
+};
+
+QList<TnAberto>& Abertos() {
+    static auto* l = new QList<TnAberto>;
+    return *l;
+}
+
+QString Titulo(QWidget* parent) {
+    const QWidget* w = parent ? parent->window() : nullptr;
+    return w && !w->windowTitle().isEmpty() ? w->windowTitle() : QGuiApplication::applicationDisplayName();
+}
+
+QWidget* Aberto(const QString& classe, const QString& parametro) {
+    for (const TnAberto& a : Abertos())
+        if (a.Form && a.Classe.compare(classe, Qt::CaseInsensitive) == 0 && a.Parametro == parametro) return a.Form;
+    return nullptr;
+}
+
+void Ativar(QWidget* w) {
+    if (FAtivarForm) {
+        FAtivarForm(w);
+        return;
+    }
+    w->window()->show();
+    w->window()->raise();
+    w->window()->activateWindow();
+}
+
+// A fair first size: what the form asks for, within the screen.
+void Dimensionar(QWidget* w) {
+    QSize s = w->sizeHint();
+    if (const QScreen* tela = QGuiApplication::primaryScreen()) s = s.boundedTo(tela->availableSize() * 0.9);
+    w->resize(s);
+}
+
+}  // namespace
+
+void nMostrarMensagem(QWidget* parent, const QString& texto, TnTipoDialogo tipo) {
+    if (FMostrarMensagem) {
+        FMostrarMensagem(parent, texto, tipo);
+        return;
+    }
+    const QString titulo = Titulo(parent);
+    switch (tipo) {
+    case mtError: QMessageBox::critical(parent, titulo, texto); break;
+    case mtWarning: QMessageBox::warning(parent, titulo, texto); break;
+    default: QMessageBox::information(parent, titulo, texto);
+    }
+}
+
+QString nMensagemErro(const std::exception& e) {
+    if (const auto* n = dynamic_cast<const EnErro*>(&e)) return n->Mensagem();
+    return QString::fromLocal8Bit(e.what());
+}
+
+void nRegistrarForm(const QString& nomeClasse, const TnFabricaForm& fabrica) { Fabricas().insert(nomeClasse.toUpper(), fabrica); }
+
+bool nFormRegistrado(const QString& nomeClasse) { return Fabricas().contains(nomeClasse.toUpper()); }
+
+QString nClasseForm(const TnDM& dm) { return dm.property("ClasseForm").toString(); }
+
+TnFrmVisDataSet* nCriarFormDataSet(TnDMDataSet* dm, bool dono, QWidget* parent) {
+    if (!dm->nClientDataSet->Active()) dm->Abrir();
+    const TnTipoForm tipo = dm->Def().DataSet.TipoForm;
+    const QString classe = nClasseForm(*dm);
+    TnFrmVisDataSet* f = nullptr;
+    if (!classe.isEmpty()) {
+        const auto it = Fabricas().constFind(classe.toUpper());
+        if (it == Fabricas().constEnd()) {
+            if (dono) delete dm;
+            throw EnErro(QStringLiteral("Formulário não registrado: %1").arg(classe));
+        }
+        f = (*it)(dm, dono, parent);
+    } else if (tipo == ntfConGrid || tipo == ntfConPersonalizado) {
+        f = new TnFrmConGrid(dm, dono, parent);
+    } else {
+        f = new TnFrmVisDataSet(dm, dono, parent);
+    }
+    try {
+        f->Montar();
+    } catch (...) {
+        delete f;
+        throw;
+    }
+    return f;
+}
+
+QWidget* CriarForm(const QString& nomeClasse, TnAction* action, int estilo, const QString& parametro) {
+    const TnClasse* c = nFindClass(nomeClasse);
+    if (!c) throw EnErro(QStringLiteral("Classe não registrada: %1").arg(nomeClasse));
+    std::unique_ptr<TnDM> dm = c->Criar(action, parametro);
+    QWidget* w = nullptr;
+    if (auto* ds = qobject_cast<TnDMDataSet*>(dm.get())) {
+        dm.release();
+        w = nCriarFormDataSet(ds, true);
+    } else if (auto* processo = qobject_cast<TnDMPowerParam*>(dm.get())) {
+        TnFrmPowerParam* f = nCriarFormProcesso(processo);
+        dm.release()->setParent(f);   // freed with its form
+        w = f;
+    } else if (FCriarFormDM) {
+        w = FCriarFormDM(std::move(dm), estilo, nullptr);
+    }
+    if (!w) throw EnErro(QStringLiteral("A classe %1 não tem formulário").arg(nomeClasse));
+    if (action && !action->Caption.isEmpty()) w->setWindowTitle(QString(action->Caption).remove(QLatin1Char('&')));
+    Abertos().removeIf([](const TnAberto& a) { return a.Form.isNull(); });
+    Abertos().append({w, c->Nome(), parametro});
+    return w;
+}
+
+QWidget* ShowForm(const QString& nomeClasse, TnAction* action, int estilo, const QString& parametro) {
+    if (estilo != nefModal)
+        if (QWidget* aberto = Aberto(nomeClasse, parametro)) {
+            Ativar(aberto);
+            return aberto;
+        }
+    QWidget* w = CriarForm(nomeClasse, action, estilo, parametro);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    Dimensionar(w);
+    if (estilo == nefModal) {
+        QEventLoop laco;
+        QObject::connect(w, &QObject::destroyed, &laco, &QEventLoop::quit);
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        laco.exec();
+        return nullptr;
+    }
+    if (estilo == nefNormal && FHospedarForm) FHospedarForm(w);
+    else w->show();
+    if (auto* f = qobject_cast<TnFrmVisDataSet*>(w)) f->SetarFocoPrimeiro();
+    return w;
+}
+
+QList<QWidget*> nFormsAbertos() {
+    QList<QWidget*> r;
+    for (const TnAberto& a : Abertos())
+        if (a.Form) r << a.Form;
+    return r;
+}
+
+void nInstalarFormularios() {
+    FAbrirClasse = [](const QString& nomeClasse, TnAction* action) { ShowForm(nomeClasse, action); };
+}
