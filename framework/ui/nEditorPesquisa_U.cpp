@@ -63,13 +63,23 @@ void TnEditorPesquisa::Configurar(const TnDescricaoEditor& d) {
     FEdit->setMaxLength(limite > 0 ? limite : 32767);
     FEdit->setAlignment(d.EhNumero() && !d.Multi ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
     FResultado->setVisible(!d.Multi && !d.LinkLookupResultField.isEmpty());
+    // A code is short; an interval text takes what it needs.
+    int caracteres = 30;
+    if (!d.Multi) caracteres = d.EhNumero() ? (d.Tipo == ftSmallint ? 6 : 10) : std::clamp(d.Tamanho > 0 ? d.Tamanho : 10, 4, 20);
+    if (d.Multi) {
+        FEdit->setMinimumWidth(0);
+        FEdit->setMaximumWidth(QWIDGETSIZE_MAX);
+    } else {
+        FEdit->setFixedWidth(fontMetrics().averageCharWidth() * (caracteres + 1) + 14);
+    }
     FBotao->setToolTip(d.Multi ? QStringLiteral("Escolher vários (F5)") : QStringLiteral("Pesquisar (F5)"));
     updateGeometry();
 }
 
 QSize TnEditorPesquisa::sizeHint() const {
-    const int caracteres = FDescricao.Multi || FDescricao.LinkLookupResultField.isEmpty() ? 30 : 56;
-    return {fontMetrics().averageCharWidth() * caracteres + FBotao->sizeHint().width() + 20, FEdit->sizeHint().height()};
+    const int descricao = FDescricao.Multi || FDescricao.LinkLookupResultField.isEmpty() ? 0 : 40;
+    const int edit = FDescricao.Multi ? fontMetrics().averageCharWidth() * 30 : FEdit->width();
+    return {edit + FBotao->sizeHint().width() + fontMetrics().averageCharWidth() * descricao + 12, FEdit->sizeHint().height()};
 }
 
 QStringList TnEditorPesquisa::CamposLocais() const {

@@ -23,6 +23,7 @@
 #include <QStyle>
 #include <QTableView>
 #include <QToolBar>
+#include <QTreeView>
 #include <QVBoxLayout>
 
 std::function<bool(TnFrmConGrid&)> TnFrmConGrid::FExecutarEscolha;
@@ -358,4 +359,20 @@ void TnFrmConGrid::AbrirCadastro() {
         auto* f = qobject_cast<TnFrmVisDataSet*>(ShowForm(QLatin1Char('T') + cadastro));
         if (f && !valores.isEmpty()) f->DataSet()->Locate(chaves.join(QLatin1Char(';')), valores);
     });
+}
+
+void TnFrmConGrid::SetarFocoPrimeiro() {
+    if (FBusca) FBusca->setFocus();
+}
+
+// Wide enough for every column, within reason.
+QSize TnFrmConGrid::sizeHint() const {
+    int largura = 0;
+    if (FVista && FVista->model())
+        for (int c = 0; c < FVista->model()->columnCount(); ++c) {
+            if (auto* t = qobject_cast<QTableView*>(FVista)) largura += t->columnWidth(c);
+            else if (auto* a = qobject_cast<QTreeView*>(FVista)) largura += a->columnWidth(c);
+        }
+    largura = std::clamp(largura + 40, 520, 1000);
+    return {std::max(largura, FBarra && FBarra->isVisibleTo(this) ? FBarra->sizeHint().width() : 0), 460};
 }

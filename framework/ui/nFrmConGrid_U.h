@@ -51,6 +51,9 @@ public:
     // Opens the paired register on the current row.
     void AbrirCadastro();
 
+    void SetarFocoPrimeiro() override;
+    QSize sizeHint() const override;
+
 signals:
     void Escolhido();
     void Desistiu();

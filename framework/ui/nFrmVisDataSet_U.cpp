@@ -42,14 +42,21 @@ namespace {
 
 QStringList Lista(const QString& t) { return t.split(QLatin1Char(';'), Qt::SkipEmptyParts); }
 
+bool EditorMemo(const TnEditor* e) {
+    const TnTipoControle c = e->Descricao().Controle;
+    return c == ntcMemo || c == ntcHtml || c == ntcDBRichEditJedi || c == ntcRichEdit;
+}
+
 bool EditorAlto(const TnEditor* e) {
     const TnTipoControle c = e->Descricao().Controle;
-    return c == ntcMemo || c == ntcHtml || c == ntcDBRichEditJedi || c == ntcRichEdit || c == ntcCheckListBox ||
-           c == ntcListBox;
+    return EditorMemo(e) || c == ntcCheckListBox || c == ntcListBox;
 }
 
 // Editors that take the column's width: long texts and lookups with their description.
-bool EditorLargo(const TnEditor* e) { return EditorAlto(e) || e->Descricao().EhPesquisa(); }
+bool EditorLargo(const TnEditor* e) {
+    const TnDescricaoEditor& d = e->Descricao();
+    return EditorMemo(e) || (d.EhPesquisa() && !d.Multi && !d.LinkLookupResultField.isEmpty());
+}
 
 QString TextoRotulo(const TnField& f) {
     const QString r = f.Label().toHtmlEscaped() + QLatin1Char(':');
@@ -122,7 +129,11 @@ TnFrmVisDataSet::~TnFrmVisDataSet() {
     qDeleteAll(FDetalhes);
     FDetalhes.clear();
     if (FMontado) FDM->DestruirForm();
-    if (FDono) delete FDM;
+    if (!FDono) return;
+    // What the module says while it goes must not reach a form half gone.
+    DataSet()->disconnect();
+    FDM->disconnect(this);
+    delete FDM;
 }
 
 TnClientDataSet* TnFrmVisDataSet::DataSet() const { return FDM->nClientDataSet; }
@@ -319,7 +330,7 @@ QWidget* TnFrmVisDataSet::MontarCampos(const QList<TnField*>& campos, int pagina
         const bool alto = EditorAlto(l.Editor);
         g->addWidget(l.Rotulo, linha, 0, (alto ? Qt::AlignTop : Qt::AlignVCenter) | Qt::AlignRight);
         if (EditorLargo(l.Editor)) g->addWidget(l.Editor, linha, 1);
-        else g->addWidget(l.Editor, linha, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        else g->addWidget(l.Editor, linha, 1, Qt::AlignLeft | (alto ? Qt::AlignTop : Qt::AlignVCenter));
         ++linha;
         Ligar(lp.get());
         FLigacoes.push_back(std::move(lp));
@@ -329,14 +340,19 @@ QWidget* TnFrmVisDataSet::MontarCampos(const QList<TnField*>& campos, int pagina
     return w;
 }
 
+// Fields without a page stand above the tabs (the key, as a rule); each
+// page holds its own, in the definition's order.
 QWidget* TnFrmVisDataSet::MontarPaginas() {
-    FPaginas = new QTabWidget;
+    QList<TnField*> comuns;
     QStringList nomes;
     QList<QList<TnField*>> grupos;
     for (int i = 0; i < DataSet()->FieldCount(); ++i) {
         TnField* f = &DataSet()->Fields(i);
-        QString pagina = f->Definicao.NomePage.trimmed();
-        if (pagina.isEmpty()) pagina = nomes.isEmpty() ? QStringLiteral("Geral") : nomes.first();
+        const QString pagina = f->Definicao.NomePage.trimmed();
+        if (pagina.isEmpty()) {
+            comuns << f;
+            continue;
+        }
         qsizetype k = nomes.indexOf(pagina);
         if (k < 0) {
             nomes << pagina;
@@ -345,8 +361,19 @@ QWidget* TnFrmVisDataSet::MontarPaginas() {
         }
         grupos[k] << f;
     }
+    if (nomes.isEmpty()) return Rolagem(MontarCampos(comuns, -1));
+    FPaginas = new QTabWidget;
     for (qsizetype k = 0; k < nomes.size(); ++k) FPaginas->addTab(Rolagem(MontarCampos(grupos[k], int(k))), nomes[k]);
-    return FPaginas;
+    if (comuns.isEmpty()) return FPaginas;
+    auto* corpo = new QWidget;
+    auto* l = new QVBoxLayout(corpo);
+    l->setContentsMargins(0, 0, 0, 0);
+    QWidget* topo = MontarCampos(comuns, -1);
+    static_cast<QGridLayout*>(topo->layout())->setRowStretch(int(comuns.size()), 0);
+    FConteudos << topo;
+    l->addWidget(topo);
+    l->addWidget(FPaginas, 1);
+    return corpo;
 }
 
 QWidget* TnFrmVisDataSet::MontarGrade() {
@@ -386,9 +413,9 @@ QSize TnFrmVisDataSet::sizeHint() const {
         largura = std::max(largura, c->sizeHint().width() + 40);
         altura = std::max(altura, c->sizeHint().height());
     }
-    if (FPaginas) altura += 40;
+    if (FPaginas) altura += 40 + (FConteudos.size() > 1 ? FConteudos.last()->sizeHint().height() : 0);
     if (FGrade) altura += 260;
-    if (FAbasDetalhe) altura += 260;
+    if (FAbasDetalhe) altura += 360;
     altura += (FBarra ? FBarra->sizeHint().height() : 0) + (FStatus ? FStatus->sizeHint().height() : 0) + 24;
     if (FPainelTotal) altura += FPainelTotal->sizeHint().height();
     return {std::min(largura, 1100), std::min(std::max(altura, 240), 760)};

@@ -68,6 +68,7 @@ public:
     QTabWidget* Paginas() const { return FPaginas; }   // ntfCadPage only
     QList<TnFrmVisDataSet*> Detalhes() const { return FDetalhes; }
     QStatusBar* Status() const { return FStatus; }
+    QSize sizeHint() const override;
 
     // ---- The tool bar's operations; failures are shown, never thrown.
     void Primeiro();
@@ -118,7 +119,6 @@ protected:
     void AtualizarAcoes();
     void closeEvent(QCloseEvent* e) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
-    QSize sizeHint() const override;
 
     QWidget* FCorpo = nullptr;
     QToolBar* FBarra = nullptr;

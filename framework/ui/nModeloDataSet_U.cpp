@@ -209,12 +209,17 @@ QVariant TnModeloDataSet::data(const QModelIndex& index, int role) const {
         if (novo) return Ajustar(*f, f->DisplayText());
         return TextoCelula(*FDataSet, index.row() + 1, *f);
     }
-    case Qt::TextAlignmentRole:
-        if (f->Alignment == taRightJustify) return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (f->Alignment == taCenter) return int(Qt::AlignCenter);
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole: return Alinhamento(*f);
     default: return {};
     }
+}
+
+// A value list shows texts: they read from the left, whatever the stored type.
+int TnModeloDataSet::Alinhamento(const TnField& f) {
+    if (!f.Definicao.NomesValores.isEmpty()) return int(f.Alignment == taCenter ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+    if (f.Alignment == taRightJustify) return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (f.Alignment == taCenter) return int(Qt::AlignCenter);
+    return int(Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QVariant TnModeloDataSet::headerData(int section, Qt::Orientation orientation, int role) const {
@@ -223,7 +228,7 @@ QVariant TnModeloDataSet::headerData(int section, Qt::Orientation orientation, i
     if (!f) return {};
     if (role == Qt::DisplayRole) return f->Label();
     if (role == Qt::ToolTipRole) return f->Definicao.Hint.isEmpty() ? f->Label() : f->Definicao.Hint;
-    if (role == Qt::TextAlignmentRole && f->Alignment == taRightJustify) return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole) return Alinhamento(*f);
     return {};
 }
 

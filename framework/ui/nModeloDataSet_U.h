@@ -30,6 +30,7 @@ public:
     // Width of the column for its field: DisplayWidth characters, or the value's size.
     int LarguraColuna(int coluna, const QFontMetrics& fm) const;
     static int LarguraCampo(const TnField& campo, const QFontMetrics& fm);
+    static int Alinhamento(const TnField& campo);   // Qt::Alignment of its cells
     // Keeps the view's current row and the data set's in step, both ways.
     void Ligar(QAbstractItemView* view);
 

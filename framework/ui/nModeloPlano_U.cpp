@@ -143,10 +143,7 @@ QVariant TnModeloPlano::data(const QModelIndex& index, int role) const {
             return negrito;
         }
         return {};
-    case Qt::TextAlignmentRole:
-        if (f->Alignment == taRightJustify) return int(Qt::AlignRight | Qt::AlignVCenter);
-        if (f->Alignment == taCenter) return int(Qt::AlignCenter);
-        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole: return TnModeloDataSet::Alinhamento(*f);
     default: return {};
     }
 }
@@ -155,7 +152,7 @@ QVariant TnModeloPlano::headerData(int section, Qt::Orientation orientation, int
     const TnField* f = orientation == Qt::Horizontal ? Campo(section) : nullptr;
     if (!f) return {};
     if (role == Qt::DisplayRole) return f->Label();
-    if (role == Qt::TextAlignmentRole && f->Alignment == taRightJustify) return int(Qt::AlignRight | Qt::AlignVCenter);
+    if (role == Qt::TextAlignmentRole) return TnModeloDataSet::Alinhamento(*f);
     return {};
 }
 

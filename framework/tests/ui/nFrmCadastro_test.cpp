@@ -5,6 +5,7 @@
 #include "nDecimal_U.h"
 #include "nDialogo_U.h"
 #include "nEditorData_U.h"
+#include "nEditorMarcar_U.h"
 #include "nEditorLista_U.h"
 #include "nEditorPesquisa_U.h"
 #include "nEditorTexto_U.h"
@@ -19,6 +20,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDateTimeEdit>
+#include <QListWidget>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTest>
@@ -214,4 +217,69 @@ TEST_F(FrmCadastro, EditorsFollowTheFieldRules) {
     EXPECT_TRUE(f.Editor("CODIGOPRODUTO")->SomenteLeitura());
     Gravar("TIPOPRODUTO");
     EXPECT_FALSE(f.Editor("CODIGOPRODUTO")->SomenteLeitura());
+}
+
+// Every editor answers the stored text, whatever it shows; typing goes
+// through the kind's rules (case, accepted characters, the keypad's point).
+TEST(Editores, ShowTheValueAndAnswerTheStoredText) {
+    auto desc = [](TnTipoControle c, TnTipoDado t) {
+        TnDescricaoEditor d;
+        d.Controle = c;
+        d.Tipo = t;
+        return d;
+    };
+    TnDescricaoEditor valor = desc(ntcEdit, ftFMTBcd);
+    valor.Decimais = 2;
+    TnDescricaoEditor horas = desc(ntcEdit, ftInteger);
+    horas.TipoData = ntdMinutoParaHoras;
+    TnDescricaoEditor tipo = desc(ntcComboBox, ftSmallint);
+    tipo.NomesValores = {"Sintético=1", "Analítico=2"};
+    TnDescricaoEditor meses = desc(ntcCheckListBox, ftString);
+    meses.NomesValores = {"Janeiro=1", "Fevereiro=2", "Março=3", "Abril=4"};
+    TnDescricaoEditor nome = desc(ntcEdit, ftString);
+    nome.Caixa = ecUpperCase;
+    nome.Tamanho = 5;
+    TnDescricaoEditor dia = desc(ntcEdit, ftSmallint);
+    dia.CaracteresAceitos = "0123456789";
+    struct Caso {
+        const char* Nome;
+        TnDescricaoEditor Descricao;
+        QString Gravado, Mostrado, Digitado, Resposta;
+    };
+    const Caso casos[] = {
+        {"valor", valor, "1234.5", "1234,5", "12.5", "12.5"},
+        {"minutos em horas", horas, "90", "01:30", "2:15", "135"},
+        {"lista", tipo, "2", "Analítico", {}, "2"},
+        {"lista de marcar", meses, "1;4", "Janeiro, Abril", {}, "1;4"},
+        {"data", desc(ntcActData, ftDate), "2025-03-01", "01/03/2025", {}, "01/03/2025"},
+        {"data vazia", desc(ntcActData, ftDate), "", " ", {}, ""},
+        {"mês e ano", desc(ntcMesAno, ftDate), "15/03/2025", "03/2025", {}, "01/03/2025"},
+        {"caixa alta e tamanho", nome, "", "", "abcdefg", "ABCDE"},
+        {"caracteres aceitos", dia, "", "", "1a2", "12"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        std::unique_ptr<TnEditor> e(nCriarEditor(c.Descricao));
+        int alterados = 0;
+        QObject::connect(e.get(), &TnEditor::Alterado, [&] { ++alterados; });
+        e->SetTexto(c.Gravado);
+        EXPECT_EQ(alterados, 0);
+        QString mostrado;
+        if (auto* l = qobject_cast<QLineEdit*>(e->Foco())) mostrado = l->text();
+        else if (auto* cb = qobject_cast<QComboBox*>(e->Foco())) mostrado = cb->currentText();
+        else if (auto* d = qobject_cast<QDateTimeEdit*>(e->Foco())) mostrado = d->text();
+        else if (auto* lw = qobject_cast<QListWidget*>(e->Foco())) {
+            QStringList marcados;
+            for (int i = 0; i < lw->count(); ++i)
+                if (lw->item(i)->checkState() == Qt::Checked) marcados << lw->item(i)->text();
+            mostrado = marcados.join(", ");
+        }
+        EXPECT_EQ(mostrado, c.Mostrado);
+        if (!c.Digitado.isEmpty()) {
+            qobject_cast<QLineEdit*>(e->Foco())->clear();
+            QTest::keyClicks(e->Foco(), c.Digitado);
+            EXPECT_GT(alterados, 0);
+        }
+        EXPECT_EQ(e->Texto(), c.Resposta);
+    }
 }
