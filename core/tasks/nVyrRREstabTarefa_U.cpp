@@ -1,0 +1,66 @@
+// Report "Tarefas por Filial": each company's establishments with the tasks
+// assigned to them, counted and with their expected time per establishment.
+#include "nRegistroRelatorio_U.h"
+#include "nRelatorioContexto_U.h"
+#include "tasks/nVyrRelatorioTarefas_U.h"
+
+namespace {
+
+QString Filial(const TnContextoRelatorio& c) {
+    return c.Texto(QStringLiteral("CODIGOEMPRESA")) + QLatin1Char('/') + c.Texto(QStringLiteral("CODIGOESTAB"));
+}
+
+TnRelatorio Definicao() {
+    auto nomes = std::make_shared<TnVyrNomesRelatorio>();
+    TnRelatorio r;
+    r.Titulo = QStringLiteral("Tarefas por Filial");
+    r.DataSet = QString::fromLatin1(nVyrDataSetRelatorio);
+    r.Ordem = QStringLiteral("CODIGOEMPRESA;CODIGOESTAB;CODIGOTAREFA");
+    r.CampoEmpresa = QStringLiteral("CODIGOEMPRESA");
+    r.TipoFormulario = QStringLiteral("Cadastro");
+    r.Atividade = QStringLiteral("Tarefas");
+    r.CabecalhoPagina = nVyrCabecalhoColunas({{"Tarefa", 4, 96},
+                                              {"Dia", 100, 10, true},
+                                              {"Responsável", 115, 50},
+                                              {"Previsão", 170, 20, true}});
+    TnGrupoRelatorio empresa;
+    empresa.Nome = QStringLiteral("Empresa");
+    empresa.Campo = QStringLiteral("CODIGOEMPRESA");
+    empresa.Cabecalho = nBanda(ntbCabecalhoGrupo, 7).Sombreado().Com(
+        nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
+            return QStringLiteral("Empresa: ") + nomes->Empresa(c.Valor(QStringLiteral("CODIGOEMPRESA")));
+        }, 0).Negrito());
+    TnGrupoRelatorio filial;
+    filial.Nome = QStringLiteral("Filial");
+    filial.Expressao = Filial;
+    filial.Cabecalho = nBanda(ntbCabecalhoGrupo, 6).Com(
+        nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
+            return QStringLiteral("Matriz / Filial: ") +
+                   nomes->Estab(c.Valor(QStringLiteral("CODIGOEMPRESA")), c.Valor(QStringLiteral("CODIGOESTAB")));
+        }, 2).Negrito());
+    filial.Rodape = nBanda(ntbRodapeGrupo, 7)
+                        .LinhaEmCima()
+                        .Com(nRotuloTexto(QStringLiteral("Tarefas da filial:"), 4, 60).Negrito())
+                        .Com(nRotuloContagem(100, 10).Negrito());
+    nVyrTotalHoras(filial.Rodape, netGrupo, -1, 170, 20);
+    r.Grupos = {empresa, filial};
+    r.Detalhe = nBanda(ntbDetalhe, 5)
+                    .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
+                             return nomes->Tarefa(c.Valor(QStringLiteral("CODIGOTAREFA")));
+                         }, 4, 96))
+                    .Com(nRotuloCampo("PERIODOTAREFADIA", 100, 10))
+                    .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
+                             return nomes->Usuario(c.Valor(QStringLiteral("CODIGOUSUARIORESP")));
+                         }, 115, 50))
+                    .Com(nRotuloCampo("PREVISAOHORA", 170, 20).Direita());
+    r.Sumario = nBanda(ntbSumario, 8)
+                    .LinhaEmCima(0.5)
+                    .Com(nRotuloTexto(QStringLiteral("Total geral:"), 4, 60).Negrito())
+                    .Com(nRotuloContagem(100, 10).NoRelatorio().Negrito());
+    nVyrTotalHoras(r.Sumario, netRelatorio, -1, 170, 20);
+    return r;
+}
+
+}  // namespace
+
+N_REGISTRAR_RELATORIO(nVyrRREstabTarefa, &Definicao)

@@ -1,0 +1,90 @@
+#include "nVyrRelatorioTarefas_U.h"
+
+#include "nDataUtil_U.h"
+#include "nRelatorioContexto_U.h"
+#include "nSQLDataSet_U.h"
+
+namespace {
+
+QString Numero(const QVariant& v) { return ValorParaSQL(v, ftInteger); }
+
+}  // namespace
+
+QString TnVyrNomesRelatorio::Ler(const QString& chave, const QString& tabela, const QString& colunas,
+                                 const QString& condicao) {
+    const auto lido = FLidos.constFind(chave);
+    if (lido != FLidos.constEnd()) return *lido;
+    const QVariant v = nDMSQLDataSet.PegarValorCampo(tabela, colunas, condicao);
+    QString nome;
+    if (v.metaType().id() == QMetaType::QVariantList) {
+        QStringList partes;
+        for (const QVariant& p : v.toList()) partes << p.toString().trimmed();
+        nome = partes.join(QStringLiteral(" - "));
+    } else {
+        nome = v.toString().trimmed();
+    }
+    FLidos.insert(chave, nome);
+    return nome;
+}
+
+namespace {
+
+QString CodigoENome(const QString& codigo, const QString& nome) {
+    return nome.isEmpty() ? codigo : codigo + QStringLiteral(" - ") + nome;
+}
+
+}  // namespace
+
+QString TnVyrNomesRelatorio::Empresa(const QVariant& empresa) {
+    if (empresa.isNull()) return {};
+    const QString c = Numero(empresa);
+    return CodigoENome(c, Ler(QStringLiteral("E") + c, QStringLiteral("EMPRESA"), QStringLiteral("NOMEEMPRESA"),
+                              QStringLiteral("CODIGOEMPRESA = ") + c));
+}
+
+QString TnVyrNomesRelatorio::Estab(const QVariant& empresa, const QVariant& estab) {
+    if (empresa.isNull() || estab.isNull()) return {};
+    const QString e = Numero(empresa), f = Numero(estab);
+    return CodigoENome(f, Ler(QStringLiteral("F%1/%2").arg(e, f), QStringLiteral("ESTAB"), QStringLiteral("NOMEESTAB"),
+                              QStringLiteral("CODIGOEMPRESA = %1 and CODIGOESTAB = %2").arg(e, f)));
+}
+
+QString TnVyrNomesRelatorio::Tarefa(const QVariant& tarefa) {
+    if (tarefa.isNull()) return {};
+    const QString c = Numero(tarefa);
+    const QString nome = Ler(QStringLiteral("T") + c, QStringLiteral("TAREFA"),
+                             QStringLiteral("CLASSIFTAREFA, DESCRTAREFA"), QStringLiteral("CODIGOTAREFA = ") + c);
+    return nome.isEmpty() ? c : nome;
+}
+
+QString TnVyrNomesRelatorio::Usuario(const QVariant& usuario) {
+    if (usuario.isNull()) return {};
+    const QString c = Numero(usuario);
+    return CodigoENome(c, Ler(QStringLiteral("U") + c, QStringLiteral("USUARIO"), QStringLiteral("NOMEUSUARIO"),
+                              QStringLiteral("CODIGOUSUARIO = ") + c));
+}
+
+TnBandaRelatorio nVyrCabecalhoColunas(const QList<TnVyrColuna>& colunas) {
+    TnBandaRelatorio b = nBanda(ntbCabecalhoPagina, 7);
+    for (const TnVyrColuna& c : colunas) {
+        TnRotuloRelatorio r = nRotuloTexto(c.Titulo, c.Esquerda, c.Largura).Negrito();
+        if (c.Direita) r.Direita();
+        b.Com(r);
+    }
+    return b.LinhaEmBaixo();
+}
+
+void nVyrTotalHoras(TnBandaRelatorio& banda, TnEscopoTotal escopo, int nivel, double esquerda, double largura) {
+    TnRotuloRelatorio soma = nRotuloSoma(QStringLiteral("PREVISAOHORA"), esquerda, largura).Oculto();
+    soma.Escopo = escopo;
+    soma.NivelGrupo = nivel;
+    banda.Com(soma);
+    banda.Com(nRotuloExpressao(
+                  [escopo, nivel](const TnContextoRelatorio& c) {
+                      const qint64 minutos = c.Soma(QStringLiteral("PREVISAOHORA"), escopo, nivel).ParaInteiro();
+                      return minutos == 0 ? QString() : ConverteMinutoEmHoraStr(minutos);
+                  },
+                  esquerda, largura)
+                  .Direita()
+                  .Negrito());
+}

@@ -1,0 +1,40 @@
+// What the task reports share: the names behind a row's codes, read once per
+// run, and totals of expected minutes shown as hours.
+#pragma once
+
+#include "nRelatorio_U.h"
+
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+// The data set a register's reports walk: the register's own, by its
+// component name.
+inline constexpr const char* nVyrDataSetRelatorio = "nClientDataSet";
+
+// "code - name"; the code alone when no row has it; "" without a code.
+class TnVyrNomesRelatorio {
+public:
+    QString Empresa(const QVariant& empresa);
+    QString Estab(const QVariant& empresa, const QVariant& estab);
+    QString Tarefa(const QVariant& tarefa);   // with the classification: "1.01 - Apuração do ICMS"
+    QString Usuario(const QVariant& usuario);
+
+private:
+    QString Ler(const QString& chave, const QString& tabela, const QString& colunas, const QString& condicao);
+    QHash<QString, QString> FLidos;
+};
+using TnVyrNomes = std::shared_ptr<TnVyrNomesRelatorio>;
+
+// A band of column headings in bold, with a rule under it.
+struct TnVyrColuna {
+    QString Titulo;
+    double Esquerda, Largura;
+    bool Direita = false;
+};
+TnBandaRelatorio nVyrCabecalhoColunas(const QList<TnVyrColuna>& colunas);
+
+// Adds to the band the sum of PREVISAOHORA (minutes) of the report or of the
+// group level, shown as hours.
+void nVyrTotalHoras(TnBandaRelatorio& banda, TnEscopoTotal escopo, int nivel, double esquerda, double largura);
