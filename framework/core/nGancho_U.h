@@ -8,6 +8,7 @@
 #include <utility>
 
 void nRegistrarGancho(void* gancho, void (*limpar)(void*, const QString&));
+void nDesregistrarGancho(void* gancho);
 void nLimparGanchosDoPacote(const QString& pacote);
 QString nPacoteDoGancho();   // the package loading now, empty otherwise
 
@@ -15,6 +16,8 @@ template <class Sig>
 class TnGancho {
 public:
     TnGancho() { nRegistrarGancho(this, &TnGancho::Limpar); }
+    // A hook that lives in a package leaves the list with it.
+    ~TnGancho() { nDesregistrarGancho(this); }
     TnGancho(const TnGancho&) = delete;
     TnGancho& operator=(const TnGancho&) = delete;
 
