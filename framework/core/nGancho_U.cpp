@@ -19,9 +19,11 @@ void nDesregistrarGancho(void* gancho) {
 }
 
 void nLimparGanchosDoPacote(const QString& pacote) {
-    // A copy: clearing a hook may end an object that holds one.
+    // Clearing a hook may end an object holding another one: walk a copy and
+    // skip those gone meanwhile.
     const auto ganchos = Ganchos();
-    for (const auto& [g, limpar] : ganchos) limpar(g, pacote);
+    for (const auto& item : ganchos)
+        if (Ganchos().contains(item)) item.second(item.first, pacote);
 }
 
 QString nPacoteDoGancho() { return nPacoteCorrente(); }
