@@ -168,6 +168,7 @@ void TnFrmVisDataSet::Montar() {
 
     TnClientDataSet* ds = DataSet();
     connect(ds, &TnClientDataSet::RegistroMudou, this, [this] {
+        AtualizarEstados();   // a field's rule may have relabelled or turned another off
         Carregar();
         AtualizarAcoes();
         AtualizarStatus();
