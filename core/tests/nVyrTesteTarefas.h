@@ -18,7 +18,6 @@ class TnTesteTarefas : public TnBancoTeste {
 protected:
     void SetUp() override {
         TnBancoTeste::SetUp();
-        DeclararMovimentos();
         nConverterBanco(*FConexao);
         Executar("insert into OPCAOSISTEMA (CODIGOOPCAO, MASCCLASSIFTAREFA) values (1, '9.99.999')");
         Executar("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (1, 'Padaria Modelo')");
@@ -42,17 +41,6 @@ protected:
                  "(4, 1, '2', 'Departamento Pessoal', 'Pessoal', 0, null, 0, 0), "
                  "(5, 2, '2.01', 'Folha de Pagamento', 'Folha', 4, '1;2;3;4;5;6;7;8;9;10;11;12', 5, 2), "
                  "(6, 2, '2.02', 'Admissões do Ano', 'Admissões', 0, null, 0, 0)");
-    }
-
-    // The movements' table of the later movements register, with its required columns.
-    static void DeclararMovimentos() {
-        if (nTabelaDeclarada("TAREFAMOVIM")) return;
-        nDeclararTabela({"TAREFAMOVIM",
-                         {nColSmallInt("CODIGOEMPRESA", true), nColSmallInt("CODIGOESTAB", true),
-                          nColInteger("CODIGOTAREFA", true), nColDate("DATATAREFA", true),
-                          nColString("SITUACTAREFA", 1, true), nColDate("DATAMOVIM", true),
-                          nColSmallInt("CODIGOUSUARIO", true), nColSmallInt("ORIGEMDADO", true)},
-                         {"CODIGOEMPRESA", "CODIGOESTAB", "CODIGOTAREFA", "DATATAREFA"}});
     }
 
     void Executar(const char* sql) { FConexao->ExecuteDirect(QString::fromUtf8(sql)); }

@@ -38,6 +38,7 @@ const TnMensagem Catalogo[] = {
 
     // Period selection
     {"nVyrSPeriodoSelecaoInvalido", "Período inválido: a data final é anterior à data inicial."},
+    {"nJupSValidarData", "A data inicial não pode ser maior que a data final."},
 
     // Tasks
     {"nVyrSAlteracaoTipoFiliais",

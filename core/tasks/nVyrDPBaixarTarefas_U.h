@@ -1,0 +1,65 @@
+// "Baixar Múltiplas Tarefas": lists the movements of one task, or of one
+// company and branch, as a check list in which closed movements stand ticked,
+// and writes the ticks that changed in one transaction.
+#pragma once
+
+#include "nDMPowerParam_U.h"
+
+#include <QHash>
+#include <QList>
+#include <functional>
+
+// The "Movimento" dialog: shows the controls of the task's extra fields, which
+// start with the values the definition holds; on OK stores what was typed into
+// the items and answers true. Set by the window layer (and by tests); while
+// unset every dialog counts as cancelled.
+extern std::function<bool(TnpqPowerParam& conjunto)> FDialogoMovimento;
+
+struct TnEntradaBaixa {
+    QString Valor;        // codes, situation and date joined by "|"
+    QString Exibicao;     // joined by " - "
+    bool Marcada = false;
+    bool MarcadaAntes = false;   // as the list was built
+};
+
+class TnVyrDPBaixarTarefas : public TnDMPowerParam {
+public:
+    explicit TnVyrDPBaixarTarefas(QObject* owner = nullptr);
+
+    static TnDefinicaoForm Definicao();
+
+    void Executar() override;
+    void npqPowerParamParamChange(TnItemPowerParam& item);
+
+    // ---- Entry points of the form
+    void Montar();    // "Salvar" / "Atualizar Dados" (F5, F9), leaving "Ordenação", popup "Executar"
+    void Salvar();    // execute action (F4), popup "Salvar Alterações": writes, then builds again
+    // The form's close: asks when changes are not written; false keeps it open.
+    bool PodeFechar();
+
+    // ---- The check list
+    const QList<TnEntradaBaixa>& Entradas() const { return FEntradas; }
+    void Marcar(int indice, bool marcada);   // a check-box click
+    void MarcarTodos();
+    void DesmarcarTodos();
+    // CAMPOTAREFA of the entry's task, by value text; empty when it has none.
+    QString CamposDaEntrada(const QString& valor) const { return FCamposExtras.value(valor); }
+
+    // The extra-field dialog on the definition text; false when cancelled.
+    bool ChamaDialogoParamentros(const QString& definicao, QString& valor);
+
+    int Gravados() const { return FGravados; }
+
+private:
+    bool ModoTarefa() const;
+    void ConfigurarModo();
+    void MontarLista();
+    void GravarLista();
+    void Limpar();
+    QString Ordem() const;
+    QString CondicaoUsuario(QVariantList& valores) const;
+
+    QList<TnEntradaBaixa> FEntradas;
+    QHash<QString, QString> FCamposExtras;
+    int FGravados = 0;
+};

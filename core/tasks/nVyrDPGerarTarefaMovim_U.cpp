@@ -1,0 +1,238 @@
+#include "nVyrDPGerarTarefaMovim_U.h"
+
+#include "nClientDataSet_U.h"
+#include "nConexao_U.h"
+#include "nDataUtil_U.h"
+#include "nExcecao_U.h"
+#include "nIntervalo_U.h"
+#include "nMensagens_U.h"
+#include "nPowerParamObjeto_U.h"
+#include "nRegistroClasse_U.h"
+#include "nSQLDataSet_U.h"
+#include "tasks/nVyrRegraDataTarefa_U.h"
+#include "tasks/nVyrValorMovim_U.h"
+
+namespace {
+
+const char* const SqlInsert =
+    "insert into TAREFAMOVIM (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, DATATAREFA, OBSERVMOVIM, DATAMOVIM, "
+    "CODIGOUSUARIO, ORIGEMDADO, VALORMOVIM, SITUACTAREFA, CODIGOUSUARIORESP) values (:pCodEmpresa, :pCodEstab, "
+    ":pCodTarefa, :pDataCompetencia, :pObservacao, :pDataCadastro, :pUserAtivo, :pTipoCadastro, :pMovimento, "
+    ":pSituacTarefa, :pCodigoUsuarioResp)";
+
+// A generated or imported movement is replaced in place, in one statement, so
+// that it is never missing; a typed one is never touched.
+const char* const SqlSubstituir =
+    "update TAREFAMOVIM set OBSERVMOVIM = :pObservacao, DATAMOVIM = :pDataCadastro, CODIGOUSUARIO = :pUserAtivo, "
+    "ORIGEMDADO = :pTipoCadastro, VALORMOVIM = :pMovimento, SITUACTAREFA = :pSituacTarefa, "
+    "CODIGOUSUARIORESP = :pCodigoUsuarioResp where CODIGOEMPRESA = :pCodEmpresa and CODIGOESTAB = :pCodEstab "
+    "and CODIGOTAREFA = :pCodTarefa and DATATAREFA = :pDataCompetencia and ORIGEMDADO <> 2";
+
+QString Chave(const QVariant& empresa, const QVariant& estab, const QVariant& tarefa, const QDate& data) {
+    return QStringLiteral("CODIGOEMPRESA = %1 and CODIGOESTAB = %2 and CODIGOTAREFA = %3 and DATATAREFA = %4")
+        .arg(ValorParaSQL(empresa, ftSmallint), ValorParaSQL(estab, ftSmallint), ValorParaSQL(tarefa, ftInteger),
+             ValorParaSQL(data, ftDate));
+}
+
+bool Contem(const QString& lista, const char* valor) {
+    return lista.split(QLatin1Char(';'), Qt::SkipEmptyParts).contains(QLatin1String(valor));
+}
+
+}  // namespace
+
+TnVyrDPGerarTarefaMovim::TnVyrDPGerarTarefaMovim(QObject* owner) : TnDMPowerParam(owner) {
+    TnpqPowerParam& p = npqPowerParam;
+    p.Caption = QStringLiteral("Gerar Movimento de Tarefas");
+    TnItemPowerParam& periodo = p.Adicionar("pPeriodo", "Período", ntcCheckListBox, ftString, true);
+    periodo.NomesValores = {"Indefinido=0", "Semanal=1", "Decendial=2", "Quinzenal=3", "Mensal=4"};
+    periodo.Hint = QStringLiteral("Informe o período da tarefa");
+    const auto data = [&p](const char* nome, const char* caption, const char* hint) {
+        TnItemPowerParam& i = p.Adicionar(nome, caption, ntcActData, ftDate, true);
+        i.Dicionario = QStringLiteral("DICDATA");
+        i.Hint = QString::fromUtf8(hint);
+    };
+    data("pDataInicial", "Data Inicial", "Informe a data inicial");
+    data("pDataFinal", "Data Final", "Informe a data final");
+    data("pDataIndefinido", "Data Tarefas Indefinidas", "Informe a data para as tarefas indefinidas");
+    p.Adicionar("pCodigoEmpresa", "Empresa", ntcMultiSelecao, ftSmallint).MultiSelecao = true;
+    TnItemPowerParam& estab = p.Adicionar("pCodigoEstab1", "Matriz / Filial", ntcLink, ftSmallint);
+    estab.MultiSelecao = true;
+    estab.Dicionario = QStringLiteral("CODIGOESTAB");
+    estab.LinkLookupDataSetNome = QStringLiteral("nKyvDCEstab");
+    estab.LinkKeyFields = QStringLiteral("CodigoEstab");
+    p.Adicionar("pCodigoTarefa", QString(), ntcMultiSelecao, ftInteger).MultiSelecao = true;
+    TnItemPowerParam& classif = p.Adicionar("pClassifTarefa", "Classificação", ntcLink, ftString);
+    classif.MultiSelecao = true;
+    classif.LinkLookupDataSetNome = QStringLiteral("nVyrDCTarefa");
+    classif.LinkKeyFields = QStringLiteral("ClassifTarefa");
+    classif.Hint = QStringLiteral("Informe a classificação da tarefa");
+    p.OnParamChange = [this](TnItemPowerParam& item) { npqPowerParamParamChange(item); };
+}
+
+TnDefinicaoForm TnVyrDPGerarTarefaMovim::Definicao() {
+    TnDefinicaoForm d;
+    d.DefAdic.Menus = {{.Caption = "Gerar Movimento de Tarefas", .Category = "02 Movimentos\\05 Tarefas", .Index = 11,
+                        .ShortCutStr = "Shift+Ctrl+F5", .ImageIndex = 167, .Separador = true}};
+    d.DataSet.Caption = QStringLiteral("Gerar Movimento de Tarefas");
+    return d;
+}
+
+// The dates the ticked periods need: the range for any period but
+// Indefinido, the single date for Indefinido.
+void TnVyrDPGerarTarefaMovim::npqPowerParamParamChange(TnItemPowerParam& item) {
+    if (item.Nome.compare(QLatin1String("pPeriodo"), Qt::CaseInsensitive) != 0) return;
+    QStringList desmarcados;
+    for (const QString& linha : item.NomesValores) {
+        const QString valor = linha.section(QLatin1Char('='), 1);
+        if (!Contem(item.Valor(), valor.toLatin1().constData())) desmarcados << valor;
+    }
+    const QString fora = desmarcados.join(QLatin1Char(';'));
+    const bool indefinido = !Contem(fora, "0");
+    const bool faixa = !Contem(fora, "1") || !Contem(fora, "2") || !Contem(fora, "3") || !Contem(fora, "4");
+    EdEnabledField("pDataIndefinido", indefinido);
+    EdRequiredField("pDataIndefinido", indefinido);
+    for (const char* nome : {"pDataInicial", "pDataFinal"}) {
+        EdEnabledField(nome, faixa);
+        EdRequiredField(nome, faixa);
+    }
+}
+
+void TnVyrDPGerarTarefaMovim::Preparar() {
+    if (!FInsert.GetPrepared()) {
+        FInsert.SetSQL(QString::fromLatin1(SqlInsert));
+        FInsert.SetPrepared(true);
+    }
+    if (!FUpdate.GetPrepared()) {
+        FUpdate.SetSQL(QString::fromLatin1(SqlSubstituir));
+        FUpdate.SetPrepared(true);
+    }
+}
+
+QString TnVyrDPGerarTarefaMovim::CondicaoEstab() const {
+    const QString empresa = FilterInterval("E.CODIGOEMPRESA", GetValues("pCodigoEmpresa").trimmed());
+    const QString estab = FilterInterval("E.CODIGOESTAB", GetValues("pCodigoEstab1").trimmed());
+    if (!empresa.isEmpty()) return QStringLiteral(" where ") + empresa + TemDados(QStringLiteral(" and "), estab, {});
+    return TemDados(QStringLiteral(" where "), estab, {});
+}
+
+QString TnVyrDPGerarTarefaMovim::CondicaoTarefas() const {
+    return FilterInterval("TA.PERIODOTAREFA", GetValues("pPeriodo").trimmed(), ntiNumerico, true) +
+           FilterInterval("T.CODIGOTAREFA", GetValues("pCodigoTarefa").trimmed(), ntiNumerico, true) +
+           FilterInterval("TA.CLASSIFTAREFA", GetValues("pClassifTarefa").trimmed(), ntiTexto, true);
+}
+
+void TnVyrDPGerarTarefaMovim::Executar() {
+    TnDMPowerParam::Executar();
+    const qint64 inicio = TempoInicio();
+    FSomenteIndefinido = !EdEnabledField("pDataInicial") && !EdEnabledField("pDataFinal");
+    FInicio = FSomenteIndefinido ? QDate() : GetAsDate("pDataInicial");
+    FFim = FSomenteIndefinido ? QDate() : GetAsDate("pDataFinal");
+    if (!FSomenteIndefinido && FInicio > FFim) throw EnParam(QStringLiteral("pDataInicial"), nMensagem("nJupSValidarData"));
+    FIndefinido = EdEnabledField("pDataIndefinido") ? GetAsDate("pDataIndefinido") : QDate();
+    const QString condicao = CondicaoEstab();
+    Preparar();
+
+    Mensagem.Limpar();
+    FGerados = FAtualizados = FRecusados = 0;
+    FFeriados.clear();
+    std::unique_ptr<TnClientDataSet> estabs = ExecutarSQL(
+        QStringLiteral("select E.CODIGOEMPRESA, E.CODIGOESTAB, E.CODIGOTABFERIADO from ESTAB E") + condicao +
+        QStringLiteral(" order by E.CODIGOEMPRESA, E.CODIGOESTAB"));
+    std::unique_ptr<TnProgresso> progresso = CriarProgresso();
+    progresso->MostrarMultiplo();
+    progresso->ConfigurarProgressoTotal(0, estabs->RecordCount(), QStringLiteral("Gerando Movimento de Tarefas... "));
+    for (estabs->First(); !estabs->Eof(); estabs->Next()) {
+        GerarEstab(*estabs, *progresso);
+        progresso->IncProgressoTotal();
+        nProcessarMensagens();
+    }
+    Mensagem.Adicionar(4, QStringLiteral("Foi(ram) gerado(s) %1 movimento(s).").arg(FGerados));
+    Mensagem.Adicionar(4, QStringLiteral("Foi(ram) atualizado(s) %1 movimento(s).").arg(FAtualizados));
+    if (FRecusados > 0) Mensagem.Adicionar(0, QStringLiteral("Foi(ram) recusado(s) %1 movimento(s).").arg(FRecusados));
+    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+}
+
+const QSet<QDate>& TnVyrDPGerarTarefaMovim::Feriados(const QVariant& tabela) {
+    static const QSet<QDate> nenhum;
+    // An establishment without a holiday table has no holidays.
+    if (tabela.isNull() || tabela.toString().trimmed().isEmpty()) return nenhum;
+    const int codigo = tabela.toInt();
+    auto it = FFeriados.find(codigo);
+    if (it != FFeriados.end()) return *it;
+    QSet<QDate> datas;
+    std::unique_ptr<TnClientDataSet> ds =
+        ExecutarSQL(QStringLiteral("select DATAFERIADO from FERIADO where CODIGOTABFERIADO = :pTabela"), {codigo});
+    for (ds->First(); !ds->Eof(); ds->Next()) datas.insert(ds->FieldByName("DATAFERIADO").AsDate());
+    return *FFeriados.insert(codigo, datas);
+}
+
+void TnVyrDPGerarTarefaMovim::GerarEstab(const TnClientDataSet& estab, TnProgresso& progresso) {
+    const QVariant empresa = estab.FieldByName("CODIGOEMPRESA").Value();
+    const QVariant codigo = estab.FieldByName("CODIGOESTAB").Value();
+    const QSet<QDate>& feriados = Feriados(estab.FieldByName("CODIGOTABFERIADO").Value());
+    std::unique_ptr<TnClientDataSet> tarefas = ExecutarSQL(
+        QStringLiteral("select T.CODIGOTAREFA, T.PERIODOTAREFADIA as DIAESTAB, T.CODIGOUSUARIORESP, TA.PERIODOTAREFA, "
+                       "TA.PERIODOTAREFAMES, TA.PERIODOTAREFADIA, TA.VCTOSABDOMFER, TA.CAMPOTAREFA "
+                       "from TAREFAESTAB T join TAREFA TA on TA.CODIGOTAREFA = T.CODIGOTAREFA "
+                       "where T.CODIGOEMPRESA = :pCodigoEmpresa and T.CODIGOESTAB = :pCodigoEstab") +
+        CondicaoTarefas() + QStringLiteral(" order by T.CODIGOTAREFA"),
+        QVariantList{empresa, codigo});
+    progresso.ConfigurarProgressoParcial(0, tarefas->RecordCount());
+    for (tarefas->First(); !tarefas->Eof(); tarefas->Next()) {
+        GerarTarefa(*tarefas, empresa, codigo, feriados);
+        progresso.IncProgressoParcial();
+    }
+}
+
+void TnVyrDPGerarTarefaMovim::GerarTarefa(const TnClientDataSet& t, const QVariant& empresa, const QVariant& estab,
+                                          const QSet<QDate>& feriados) {
+    TnRegraTarefa regra;
+    regra.Periodo = t.FieldByName("PERIODOTAREFA").AsInteger();
+    const TnField& diaEstab = t.FieldByName("DIAESTAB");
+    regra.Dia = diaEstab.IsNull() ? t.FieldByName("PERIODOTAREFADIA").AsInteger() : diaEstab.AsInteger();
+    regra.Meses = t.FieldByName("PERIODOTAREFAMES").AsString().split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    regra.Deslocamento = t.FieldByName("VCTOSABDOMFER").AsInteger();
+    if (FSomenteIndefinido && regra.Periodo != 0) return;
+
+    TnMovimento m{empresa, estab, t.FieldByName("CODIGOTAREFA").Value(), t.FieldByName("CODIGOUSUARIORESP").Value(),
+                  {}, {}};
+    const QString definicao = t.FieldByName("CAMPOTAREFA").AsString();
+    if (!definicao.isEmpty()) m.Valor = nVyrValorMovim(*CriarObjeto(definicao));
+    const auto ehFeriado = [&feriados](const QDate& d) { return feriados.contains(d); };
+    for (const QDate& data : nVyrDatasDaTarefa(regra, FInicio, FFim, FIndefinido, ehFeriado)) {
+        m.Data = data;
+        Gravar(m);
+    }
+}
+
+void TnVyrDPGerarTarefaMovim::Gravar(const TnMovimento& m) {
+    TnDMConexao& conexao = *nDMConexao;
+    const QVariantList valores{m.Empresa, m.Estab, m.Tarefa, m.Data, QStringLiteral(""),
+                               QDateTime(QDate::currentDate(), QTime(0, 0)), conexao.CodigoUsuario(), 1,
+                               m.Valor.isNull() ? QStringLiteral("") : m.Valor, QStringLiteral("0"),
+                               m.Responsavel.isNull() ? QVariant() : QVariant(m.Responsavel.toInt())};
+    FInsert.SetValores(valores);
+    try {
+        conexao.ExecutarProtegido([this] { FInsert.ExecSQL(); });
+        ++FGerados;
+        return;
+    } catch (const EnBanco& e) {
+        const QVariant origem = nDMSQLDataSet.PegarValorCampo(QStringLiteral("TAREFAMOVIM"), QStringLiteral("ORIGEMDADO"),
+                                                              Chave(m.Empresa, m.Estab, m.Tarefa, m.Data));
+        if (origem.isNull()) {
+            // Refused for another reason than an existing row: told, not lost in silence.
+            ++FRecusados;
+            Mensagem.Adicionar(0, QStringLiteral("Movimento não gravado (empresa %1, filial %2, tarefa %3, data %4): %5")
+                                      .arg(m.Empresa.toString(), m.Estab.toString(), m.Tarefa.toString(),
+                                           DataParaChaveBR(m.Data), e.Mensagem()));
+            return;
+        }
+        if (origem.toInt() == 2) return;
+    }
+    FUpdate.SetValores(QVariantList{valores[4], valores[5], valores[6], valores[7], valores[8], valores[9], valores[10],
+                                    valores[0], valores[1], valores[2], valores[3]});
+    FUpdate.ExecSQL();
+    if (FUpdate.RowsAffected() > 0) ++FAtualizados;
+}
+
+N_REGISTRAR_CLASSE(TnVyrDPGerarTarefaMovim)
