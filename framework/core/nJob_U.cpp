@@ -183,21 +183,21 @@ QString nLerSenha(const QString& pergunta, bool confirmar) {
     return senha;
 }
 
-void nCarregarPacotesDoPrograma() {
+void nCarregarPacotesDoPrograma(const TnPacotes::TnPodeAbrirPacote& pode) {
     if (!nConfig().Inicializado()) nConfig().Inicializar(TnPacotes::PastaDoPrograma());
     TnPacotes& p = nPacotes();
-    p.AbrirTodos(TnPacotes::PastaDoPrograma());
+    p.AbrirTodos(TnPacotes::PastaDoPrograma(), pode);
     for (const QString& extra : qEnvironmentVariable("NVYR_PACOTES_EXTRA").split(QLatin1Char(':'), Qt::SkipEmptyParts)) {
         const QFileInfo f(extra);
-        p.Abrir(f.absolutePath(), f.completeBaseName());
+        p.Abrir(f.absolutePath(), f.completeBaseName(), pode);
     }
 }
 
-void nAbrirBancoDoPrograma(const QString& banco, bool criar) {
+void nAbrirBancoDoPrograma(const QString& banco, bool criar, const TnPacotes::TnPodeAbrirPacote& pode) {
     const TnParametrosConexao parametros = TnParametrosConexao::DeTexto(banco);
     if (!criar && parametros.Tipo == ntbSQLite && !QFileInfo::exists(parametros.Arquivo))
         throw EnErro(QStringLiteral("Banco de dados não encontrado: %1. Execute nvyr init.").arg(parametros.Arquivo));
-    nCarregarPacotesDoPrograma();
+    nCarregarPacotesDoPrograma(pode);
     auto c = std::make_unique<TnDMConexao>();
     c->Abrir(parametros);
     nConverterBanco(*c);

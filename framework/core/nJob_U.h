@@ -6,6 +6,8 @@
 // options may stand before or after the command word.
 #pragma once
 
+#include "nPacote_U.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -32,8 +34,10 @@ int nExecutarLinhaComando(const QStringList& argumentos);
 // module's packages (and those NVYR_PACOTES_EXTRA names, ':'-separated) and
 // converts the schema. The connection becomes nDMConexao. Only with criar
 // may a new SQLite file be made.
-void nAbrirBancoDoPrograma(const QString& banco, bool criar);
-void nCarregarPacotesDoPrograma();
+// A package the hook refuses is not loaded (the desktop passes its menu's
+// PodeAbrirPacote).
+void nAbrirBancoDoPrograma(const QString& banco, bool criar, const TnPacotes::TnPodeAbrirPacote& pode = {});
+void nCarregarPacotesDoPrograma(const TnPacotes::TnPodeAbrirPacote& pode = {});
 void nFecharBancoDoPrograma();
 
 // Reads a password from NVYR_PASSWORD or from the terminal without echo.

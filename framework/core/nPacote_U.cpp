@@ -42,7 +42,11 @@ QString TnPacotes::PastaDoPrograma() {
 
 bool TnPacotes::Abrir(const QString& pasta, const QString& nome, const TnPodeAbrirPacote& pode) {
     if (Aberto(nome)) return true;
-    if (pode && !pode(nome)) return false;
+    if (FRecusados.contains(nome, Qt::CaseInsensitive)) return false;
+    if (pode && !pode(nome)) {
+        FRecusados << nome;
+        return false;
+    }
     auto lib = std::make_unique<QLibrary>(QDir(pasta).filePath(nome + QStringLiteral(".so")));
     // Registrations made while the library's static initialisation runs belong to it.
     nDefinirPacoteCorrente(nome);
@@ -52,6 +56,7 @@ bool TnPacotes::Abrir(const QString& pasta, const QString& nome, const TnPodeAbr
         nUnRegisterPacote(nome);
         nEsquecerTabelasDoPacote(nome);
         FErros.append(QStringLiteral("Pacote %1 não carregado: %2").arg(nome, lib->errorString()));
+        FRecusados << nome;
         return false;
     }
     FPacotes.push_back({nome, std::move(lib)});

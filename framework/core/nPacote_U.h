@@ -21,7 +21,8 @@ public:
     static QString PastaDoPrograma();               // where the program and its packages live
 
     // Opens each package from the folder, asking the hook first; false when
-    // the package was refused or failed (the reason goes to Erros()).
+    // the package was refused or failed (the reason goes to Erros()). A
+    // package refused or failed once is neither asked nor tried again.
     bool Abrir(const QString& pasta, const QString& nome, const TnPodeAbrirPacote& pode = {});
     void AbrirTodos(const QString& pasta, const TnPodeAbrirPacote& pode = {});
     void Fechar(const QString& nome);
@@ -38,6 +39,7 @@ private:
     };
     std::vector<TnPacote> FPacotes;
     QStringList FErros;
+    QStringList FRecusados;   // refused or failed: not asked nor tried again
 };
 
 TnPacotes& nPacotes();

@@ -46,7 +46,7 @@ TEST(Mensagens, CatalogueIsWellFormed) {
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << "duplicate identifier";
     for (const QString& id : ids) {
         SCOPED_TRACE(id.toStdString());
-        EXPECT_TRUE(id.startsWith("nVyrS") || id.startsWith("nFwS"));
+        EXPECT_TRUE(id.startsWith("nVyrS") || id.startsWith("nJupS") || id.startsWith("nFwS"));
         const QString texto = nMensagem(id);
         EXPECT_FALSE(texto.trimmed().isEmpty());
         EXPECT_EQ(texto, texto.trimmed());

@@ -56,12 +56,20 @@ TEST(Registro, CriarDMBuildsNamedInstanceOrNothing) {
 }
 
 TEST(Pacotes, LoadRefuseAndUnload) {
+    {
+        // Refused by the hook: not loaded, nothing registered, not asked again.
+        TnPacotes recusa;
+        int perguntas = 0;
+        const auto pode = [&](const QString& n) {
+            ++perguntas;
+            return n.compare("nvyrteste", Qt::CaseInsensitive) != 0;
+        };
+        EXPECT_FALSE(recusa.Abrir(NVYR_TEST_PACOTES, "nVyrTeste", pode));
+        EXPECT_FALSE(recusa.Abrir(NVYR_TEST_PACOTES, "NVYRTESTE", pode));
+        EXPECT_EQ(perguntas, 1);
+        EXPECT_EQ(nFindClass("TnTesteDMA"), nullptr);
+    }
     TnPacotes pacotes;
-    // Refused by the hook: not loaded, nothing registered.
-    EXPECT_FALSE(pacotes.Abrir(NVYR_TEST_PACOTES, "nVyrTeste", [](const QString& n) {
-        return n.compare("nvyrteste", Qt::CaseInsensitive) != 0;
-    }));
-    EXPECT_EQ(nFindClass("TnTesteDMA"), nullptr);
 
     ASSERT_TRUE(pacotes.Abrir(NVYR_TEST_PACOTES, "nVyrTeste")) << pacotes.Erros().join("\n").toStdString();
     ASSERT_TRUE(pacotes.Abrir(NVYR_TEST_PACOTES, "nVyrTesteB"));

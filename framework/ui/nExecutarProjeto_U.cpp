@@ -58,7 +58,8 @@ bool Entrar(const QString& titulo, const TnLinhaComando& linha, TnFrmMenuHalvern
     try {
         CarregarPacotes(menu, splash);
         splash.Mensagem(QStringLiteral("Abrindo o banco de dados..."));
-        nAbrirBancoDoPrograma(linha.Banco, false);
+        nAbrirBancoDoPrograma(linha.Banco, false,
+                              [&menu](const QString& nome) { return menu.PodeAbrirPacote(nome); });
         splash.Progresso(1, 1);
         splash.hide();
         if (!nDMDireitoUsuario.TemUsuarios(*nDMConexao))

@@ -8,6 +8,7 @@
 #include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nRegistroClasse_U.h"
+#include "nRelatorios_U.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -172,4 +173,9 @@ QList<QWidget*> nFormsAbertos() {
 
 void nInstalarFormularios() {
     FAbrirClasse = [](const QString& nomeClasse, TnAction* action) { ShowForm(nomeClasse, action); };
+    // A register prints its reports over its own data set, named as the reports expect it.
+    TnFrmVisDataSet::FImprimirRelatorio = [](const QString& relatorio, TnDMDataSet& dm) {
+        QMap<QString, TnClientDataSet*> dados{{QStringLiteral("nClientDataSet"), dm.nClientDataSet}};
+        ShowReport(relatorio, {}, dados, TnDestinoRelatorio::Preview());
+    };
 }
