@@ -68,8 +68,11 @@ public:
         rotulo->setObjectName(QStringLiteral("Texto"));
         rotulo->setWordWrap(true);
         rotulo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-        rotulo->setMinimumWidth(260);
-        rotulo->setMaximumWidth(560);
+        // Short texts on one line, long ones wrapped at a readable width.
+        int largura = 0;
+        for (const QString& linha : texto.split(QLatin1Char('\n')))
+            largura = qMax(largura, rotulo->fontMetrics().horizontalAdvance(linha));
+        rotulo->setFixedWidth(qBound(240, largura + 8, 460));
 
         auto* linha = new QHBoxLayout;
         linha->addWidget(icone);

@@ -174,6 +174,7 @@ QWidget* TnpqFormCfgParam::MontarDetalhe() {
 
     auto* form = new QFormLayout(FDetalhe);
     form->setContentsMargins(0, 0, 0, 0);
+    form->setFieldGrowthPolicy(QFormLayout::ExpandingFieldsGrow);
     form->addRow(QStringLiteral("&Nome:"), FNome);
     form->addRow(QStringLiteral("&Título:"), FTitulo);
     form->addRow(QStringLiteral("Ti&po:"), FTipo);

@@ -1,0 +1,78 @@
+// The controls of a parameter set: one labelled editor per item, in order,
+// that writes its value back into the item and follows the items' state
+// (enabled, required, visible, caption, value list, value) as it changes.
+#pragma once
+
+#include "nEditor_U.h"
+
+#include <QList>
+#include <QWidget>
+
+class QGridLayout;
+class QLabel;
+class QScrollArea;
+class TnpqPowerParam;
+
+class TnFraParametros : public QWidget {
+    Q_OBJECT
+public:
+    explicit TnFraParametros(QWidget* parent = nullptr);
+
+    // Builds the editors of the set's items; the set must outlive the panel
+    // or be replaced first.
+    void Montar(TnpqPowerParam& parametros);
+    TnpqPowerParam* Parametros() const { return FParametros; }
+    // Lets go of the set (freed, or about to be): the editors stay, inert.
+    void Esquecer() { FParametros = nullptr; }
+
+    // Writes the editors changed and not yet written, in order. A refused
+    // value is shown, its editor focused, and the answer is false.
+    bool Gravar();
+    // Reads every item again: after a value was written (the set's change
+    // event may have changed other items) or after a run.
+    void Atualizar();
+
+    TnEditor* Editor(const QString& nome) const;
+    QLabel* Rotulo(const QString& nome) const;
+    // The refusal shown under the editors; hidden while there is none.
+    QLabel* Recusa() const { return FRecusa; }
+
+    void MostrarRecusa(const QString& nome, const QString& mensagem);
+    void LimparRecusa();
+    void Focar(const QString& nome);
+    void FocarPrimeiro();
+
+    // The editors' size, up to a screenful: the scroll area's own hint is
+    // taken once and would not grow with the rows.
+    QSize sizeHint() const override;
+
+signals:
+    // A value was written into its item.
+    void ValorGravado(const QString& nome);
+
+private:
+    struct TnLinha {
+        QString Nome;
+        QLabel* Rotulo = nullptr;
+        TnEditor* Editor = nullptr;
+        TnDescricaoEditor Descricao;
+        QString Mostrado;   // the item's value the editor was last given
+        bool Sujo = false;  // typed and not yet written
+    };
+
+    void Limpar();
+    void CriarLinha(int linha, const QString& nome);
+    bool GravarLinha(TnLinha& l);
+    void AtualizarLinha(TnLinha& l);
+    TnLinha* Linha(const QString& nome);
+    const TnLinha* Linha(const QString& nome) const;
+    QStringList NomesItens() const;
+
+    TnpqPowerParam* FParametros = nullptr;
+    QScrollArea* FRolagem;
+    QWidget* FConteudo = nullptr;
+    QGridLayout* FGrade = nullptr;
+    QLabel* FRecusa;
+    QList<TnLinha> FLinhas;
+    bool FGravando = false;
+};

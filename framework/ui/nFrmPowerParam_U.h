@@ -1,0 +1,113 @@
+// The window of a process: its parameters as labelled editors, the execute
+// action, and under a splitter its message pane and progress bars; a
+// process with tabs gets its pages beside the parameter page, a process
+// with a result grid the grid under the parameters.
+#pragma once
+
+#include "nFormulario_U.h"
+
+#include <QHash>
+#include <QMetaObject>
+#include <QSize>
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QPushButton;
+class QSplitter;
+class QTabWidget;
+class QTableView;
+class QToolBar;
+class TnDMPowerParam;
+class TnFraListaMensagem;
+class TnFraParametros;
+class TnFraProgresso;
+class TnpqPowerParam;
+struct TnTabPowerParam;
+
+class TnFrmPowerParam : public QWidget, public TnFormulario {
+    Q_OBJECT
+public:
+    // The form leaves the process to its caller; processo.setParent(form)
+    // frees it with the form. A process freed first closes the form.
+    explicit TnFrmPowerParam(TnDMPowerParam& processo, QWidget* parent = nullptr);
+    ~TnFrmPowerParam() override;
+
+    TnDMPowerParam* Processo() const { return FProcesso; }
+    TnFraParametros* Parametros() const { return FParametros; }
+    TnFraListaMensagem* Mensagem() const { return FMensagem; }
+    TnFraProgresso* Progresso() const { return FProgresso; }
+    QTabWidget* Abas() const { return FAbas; }   // nullptr unless the process has tabs
+    QTableView* Grade() const { return FGrade; }  // the result grid; nullptr unless the process has one
+    QPushButton* BotaoExecutar() const { return FBotaoExecutar; }
+    // The execute action "actExecutar" (F10, Ctrl+Enter). A process may change
+    // its caption, hint, shortcut, enabling and handler; the form follows.
+    TnAction& AcaoExecutar() const { return *FAcaoExecutar; }
+
+    // What the execute action does: writes the values edited, then runs its
+    // handler (ExecutarProtegido unless the process changed it). A refused
+    // parameter is shown on its editor, other errors in a message box, a
+    // "Não" (Abort) ends quietly. True when it ran to the end.
+    bool Executar();
+    // Runs a step of the process as Executar runs it: one at a time, with its
+    // progress inside this form. Tool buttons run through it.
+    bool Rodar(const std::function<void()>& passo);
+    bool Rodando() const { return FRodando; }
+
+    // ---- TnFormulario
+    bool EhVisual() const override { return true; }
+    TnActionList& Acoes() override { return FAcoes; }
+    TnAction& CriarToolButton(const QString& nome, const QString& hint, int imagem, const TnExecuteHandler& clique,
+                              const QString& atalho = {}) override;
+    QObject* EdFindFieldControl(const QString& nome) override;
+    void SetarFocoPrimeiro() override;
+    void AtualizarControles() override;
+
+    QSize sizeHint() const override;
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void MontarJanela();
+    void Dimensionar();
+    QWidget* MontarRodape();
+    void MontarAbas();
+    QWidget* MontarGrade();
+    void AjustarGrade();
+    void CriarPagina(TnTabPowerParam& tab);
+    void CriarAtalhosExecutar();
+    void AtualizarAcoes();
+    void Esquecer();
+    bool PodeFechar();
+
+    TnDMPowerParam* FProcesso;
+    QMetaObject::Connection FDestruido;
+    TnActionList FAcoes;
+    TnAction* FAcaoExecutar;
+    TnFraParametros* FParametros;
+    TnFraListaMensagem* FMensagem;
+    TnFraProgresso* FProgresso;
+    QTabWidget* FAbas = nullptr;
+    QTableView* FGrade = nullptr;
+    QToolBar* FBarra = nullptr;
+    QSplitter* FDivisor = nullptr;
+    QPushButton* FBotaoExecutar = nullptr;
+    QAction* FAtalhoExecutar = nullptr;
+    QHash<TnAction*, QAction*> FBotoes;
+    bool FRodando = false;
+    bool FMostrado = false;
+    bool FPerguntando = false;
+    QString FCaption;
+    QSize FTamanho;
+};
+
+// The process's form, its values shown as they are now.
+TnFrmPowerParam* nCriarFormProcesso(TnDMPowerParam* processo, QWidget* parent = nullptr);
+
+// A dialog of a parameter set's controls (a task's extra fields as a
+// movement records them): Confirmar stores the values typed into the
+// items, a refused value keeps it open. True when confirmed.
+bool nEditarParametros(TnpqPowerParam& parametros, const QString& titulo, QWidget* parent = nullptr,
+                       const QSize& tamanho = QSize(730, 250));
