@@ -19,7 +19,6 @@ N_DECLARAR_TABELA(Tarefa, {
     {{"TAREFA_CLASSIF", {"CLASSIFTAREFA"}}},
 })
 
-std::function<bool(TnpqPowerParam&)> FConfigurarPowerParam;
 
 namespace {
 

@@ -11,8 +11,6 @@
 
 // Opens the framework's parameter configuration form on the set, modally
 // (TnpqFormCfgParam::Editar); true on OK, with the set holding what the user
-// defined. Set by the window layer; while unset, "Detalhe Tarefa" does nothing.
-extern std::function<bool(TnpqPowerParam& conjunto)> FConfigurarPowerParam;
 
 // The highest due day of a period (1 weekly 7, 2 ten-day 10, 3 fortnightly 15,
 // 4 monthly 31); 0 for a period without a day rule.

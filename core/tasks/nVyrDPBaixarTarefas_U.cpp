@@ -12,7 +12,6 @@
 
 #include <QDateTime>
 
-std::function<bool(TnpqPowerParam&)> FDialogoMovimento;
 
 namespace {
 
@@ -226,7 +225,7 @@ void TnVyrDPBaixarTarefas::MontarLista() {
 
 bool TnVyrDPBaixarTarefas::ChamaDialogoParamentros(const QString& definicao, QString& valor) {
     std::unique_ptr<TnpqPowerParam> conjunto = CriarObjeto(definicao);
-    if (!FDialogoMovimento || !FDialogoMovimento(*conjunto)) return false;
+    if (!FEditarParametros || !FEditarParametros(*conjunto, QStringLiteral("Movimento"))) return false;
     valor = nVyrValorMovimDigitado(*conjunto);
     return true;
 }

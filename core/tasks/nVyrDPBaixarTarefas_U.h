@@ -9,11 +9,6 @@
 #include <QList>
 #include <functional>
 
-// The "Movimento" dialog: shows the controls of the task's extra fields, which
-// start with the values the definition holds; on OK stores what was typed into
-// the items and answers true. Set by the window layer (and by tests); while
-// unset every dialog counts as cancelled.
-extern std::function<bool(TnpqPowerParam& conjunto)> FDialogoMovimento;
 
 struct TnEntradaBaixa {
     QString Valor;        // codes, situation and date joined by "|"

@@ -26,7 +26,7 @@ protected:
         Movimento(1, 3, "2025-01-03", "1", {}, {});
     }
     void TearDown() override {
-        FDialogoMovimento = nullptr;
+        FEditarParametros = nullptr;
         nDefinirServicoDialogo(nullptr);
         TnTesteTarefas::TearDown();
     }
@@ -95,7 +95,7 @@ TEST_F(BaixarTarefas, ListsOneTasksMovementsWithoutResponsibleClosedTicked) {
 TEST_F(BaixarTarefas, WritesOnlyChangedTicksWithTheDialogsValues) {
     TnVyrDPBaixarTarefas& p = PorTarefa();
     QStringList definicoes;
-    FDialogoMovimento = [&](TnpqPowerParam& c) {
+    FEditarParametros = [&](TnpqPowerParam& c, const QString&) {
         definicoes << nVyrValorMovim(c);
         if (definicoes.size() == 2) return false;   // the second dialog is cancelled
         c.GetParams(0).SetValue("A");
@@ -125,7 +125,7 @@ TEST_F(BaixarTarefas, WritesOnlyChangedTicksWithTheDialogsValues) {
 TEST_F(BaixarTarefas, AFailureWhileWritingChangesNothing) {
     TnVyrDPBaixarTarefas& p = PorTarefa();
     int dialogos = 0;
-    FDialogoMovimento = [&](TnpqPowerParam&) {
+    FEditarParametros = [&](TnpqPowerParam&, const QString&) {
         if (++dialogos == 2) throw EnErro("falhou");
         return true;
     };

@@ -7,6 +7,9 @@
 #include <algorithm>
 #include <limits>
 
+TnGancho<bool(TnpqPowerParam&)> FConfigurarPowerParam;
+TnGancho<bool(TnpqPowerParam&, const QString&)> FEditarParametros;
+
 namespace {
 
 const QString FormatoData = QStringLiteral("dd/MM/yyyy");

@@ -2,6 +2,7 @@
 // caption, control kind, rules and value as text.
 #pragma once
 
+#include "nGancho_U.h"
 #include "nTipoControle_U.h"
 #include "nTipoDado_U.h"
 
@@ -122,3 +123,10 @@ private:
     friend class TnItemPowerParam;
     std::vector<std::unique_ptr<TnItemPowerParam>> FItens;
 };
+
+// Edits a parameter set's items in the framework's configuration form; set by
+// the window layer. Answers whether the user confirmed.
+extern TnGancho<bool(TnpqPowerParam&)> FConfigurarPowerParam;
+// Asks the user for a parameter set's values in a dialog of that title; set by
+// the window layer. Answers whether the user confirmed.
+extern TnGancho<bool(TnpqPowerParam&, const QString& titulo)> FEditarParametros;

@@ -3,6 +3,7 @@
 #include "nDMDataSet_U.h"
 #include "nDMPowerParam_U.h"
 #include "nExcecao_U.h"
+#include "nFrmCfgParam_U.h"
 #include "nFrmConGrid_U.h"
 #include "nFrmMenuHalvern_U.h"
 #include "nFrmPowerParam_U.h"
@@ -173,6 +174,8 @@ QList<QWidget*> nFormsAbertos() {
 
 void nInstalarFormularios() {
     FAbrirClasse = [](const QString& nomeClasse, TnAction* action) { ShowForm(nomeClasse, action); };
+    FConfigurarPowerParam = [](TnpqPowerParam& conjunto) { return TnpqFormCfgParam::Editar(conjunto); };
+    FEditarParametros = [](TnpqPowerParam& conjunto, const QString& titulo) { return nEditarParametros(conjunto, titulo); };
     // A register prints its reports over its own data set, named as the reports expect it.
     TnFrmVisDataSet::FImprimirRelatorio = [](const QString& relatorio, TnDMDataSet& dm) {
         QMap<QString, TnClientDataSet*> dados{{QStringLiteral("nClientDataSet"), dm.nClientDataSet}};
