@@ -6,6 +6,7 @@
 #include "nExcecao_U.h"
 
 #include <climits>
+#include <cmath>
 
 namespace {
 
@@ -44,6 +45,22 @@ QDateTime TextoParaDataHora(const QString& t) {
 }
 
 bool EhDecimal(const QVariant& v) { return v.metaType() == QMetaType::fromType<TnDecimal>(); }
+
+// TnDecimal::DeDouble goes through the shortest text of the double. Below
+// 2^50 units of the scale at most one decimal of that scale rounds to a given
+// double, so when m / 10^escala (exactly rounded: m and 10^escala are exact
+// doubles) gives the double back, m is the mantissa that text would give.
+TnDecimal DecimalDeDouble(double valor, int escala) {
+    static constexpr double Potencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (escala >= 0 && escala <= TnDecimal::EscalaMaxima) {
+        const double p = Potencias[escala], x = valor * p;
+        if (std::fabs(x) < 0x1p50) {
+            const auto m = static_cast<qint64>(std::llround(x));
+            if (static_cast<double>(m) / p == valor) return TnDecimal::DeMantissa(m, escala);
+        }
+    }
+    return TnDecimal::DeDouble(valor, escala);
+}
 
 }  // namespace
 
@@ -164,7 +181,8 @@ QString TnField::DisplayText() const {
 QVariant TnField::Converter(const QVariant& v) const {
     if (v.isNull() || !v.isValid()) return {};
     const bool texto = v.metaType().id() == QMetaType::QString;
-    const QString t = texto ? v.toString().trimmed() : QString();
+    // Texts are kept as they come: only the other types read the trimmed text.
+    const QString t = texto && !TipoTexto(FDataType) ? v.toString().trimmed() : QString();
     if (texto && t.isEmpty() && !TipoTexto(FDataType)) return {};
     auto recusar = [&]() -> QVariant {
         throw EnField(FieldName, QStringLiteral("Valor inválido para o campo %1: %2").arg(Label(), v.toString().left(40)));
@@ -189,7 +207,7 @@ QVariant TnField::Converter(const QVariant& v) const {
     }
     case ftFMTBcd: {
         if (EhDecimal(v)) return QVariant::fromValue(v.value<TnDecimal>());
-        if (v.metaType().id() == QMetaType::Double) return QVariant::fromValue(TnDecimal::DeDouble(v.toDouble(), Size));
+        if (v.metaType().id() == QMetaType::Double) return QVariant::fromValue(DecimalDeDouble(v.toDouble(), Size));
         bool ok = false;
         const TnDecimal d = TnDecimal::DeTexto(texto ? t : v.toString(), &ok);
         if (!ok) return recusar();
@@ -221,6 +239,7 @@ QVariant TnField::Converter(const QVariant& v) const {
     case ftMemo:
     case ftUnknown: break;
     }
+    if (texto && Definicao.CharCase == ecNormal) return v;
     QString s = v.toString();
     if (Definicao.CharCase == ecUpperCase) s = s.toUpper();
     if (Definicao.CharCase == ecLowerCase) s = s.toLower();

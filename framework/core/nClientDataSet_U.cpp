@@ -12,6 +12,8 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace {
 
@@ -83,6 +85,52 @@ bool Iguais(const QVariant& a, const QVariant& b) {
     if (EhNaoLido(a) || EhNaoLido(b)) return EhNaoLido(a) && EhNaoLido(b);
     if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();
     return Comparar(a, b, false) == 0;
+}
+
+// One ApplyUpdates run: its statements stay prepared, since most of a log's
+// changes share a few texts. A run that gives up at the first refusal rolls
+// everything back, so its rows need no savepoint each. Nested runs stack.
+class TnGravacao;
+thread_local TnGravacao* GravacaoAtiva = nullptr;
+
+class TnGravacao {
+public:
+    TnGravacao(TnDMConexao& c, bool protegida) : FConexao(&c), FProtegida(protegida), FAnterior(GravacaoAtiva) {
+        GravacaoAtiva = this;
+    }
+    ~TnGravacao() { GravacaoAtiva = FAnterior; }
+    TnGravacao(const TnGravacao&) = delete;
+    TnGravacao& operator=(const TnGravacao&) = delete;
+
+    // The active run on this connection, if any.
+    static TnGravacao* Ativa(const TnDMConexao& c) {
+        return GravacaoAtiva && GravacaoAtiva->FConexao == &c ? GravacaoAtiva : nullptr;
+    }
+    bool Protegida() const { return FProtegida; }
+    TnFDQuery& Comando(const QString& sql) {
+        auto& q = FPorTexto[sql];
+        if (!q) {
+            q = std::make_unique<TnFDQuery>(FConexao);
+            q->SetSQL(sql);
+        }
+        return *q;
+    }
+
+private:
+    TnDMConexao* FConexao;
+    bool FProtegida;
+    TnGravacao* FAnterior;
+    std::map<QString, std::unique_ptr<TnFDQuery>> FPorTexto;
+};
+
+// ValidarIdentificadores without its pattern for the common plain name,
+// which it would hand back unchanged.
+QString Identificador(const QString& nome) {
+    bool simples = !nome.isEmpty() && !nome[0].isDigit();
+    for (const QChar c : nome)
+        simples &= (c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ||
+                   (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('_');
+    return simples ? nome : ValidarIdentificadores(nome);
 }
 
 QString TextoPadrao(const QString& expressao) {
@@ -157,19 +205,34 @@ void TnClientDataSet::Open() {
     QVector<int> mapa(origem->FieldCount(), -1);
     for (int i = 0; i < origem->FieldCount(); ++i)
         if (TnField* f = FindField(origem->Fields(i).FieldName)) mapa[i] = f->Index();
-    FLinhas.reserve(origem->FLinhas.size());
-    for (const TnLinha& lo : origem->FLinhas) {
-        TnLinha l;
+    // Columns in the fields' order (the usual case): the statement's rows are
+    // taken over, and every value is converted where it lies.
+    bool mesmaOrdem = true;
+    for (int i = 0; i < mapa.size(); ++i) mesmaOrdem &= mapa[i] == i;
+    if (mesmaOrdem) {
+        FLinhas = std::move(origem->FLinhas);
+    } else {
+        FLinhas.reserve(origem->FLinhas.size());
+        for (const TnLinha& lo : std::as_const(origem->FLinhas)) {
+            TnLinha l;
+            l.Valores.resize(FieldCount());
+            for (int i = 0; i < mapa.size(); ++i)
+                if (mapa[i] >= 0) l.Valores[mapa[i]] = lo.Valores[i];
+            FLinhas.append(std::move(l));
+        }
+    }
+    QVector<int> lidos;   // fields fed by a column, each once
+    for (const int c : mapa)
+        if (c >= 0 && !lidos.contains(c) && FFields[static_cast<size_t>(c)]->DataType() != ftUnknown) lidos << c;
+    for (TnLinha& l : FLinhas) {
         l.Id = FProximoId++;
         l.Valores.resize(FieldCount());
-        for (int i = 0; i < mapa.size(); ++i) {
-            if (mapa[i] < 0) continue;
-            const QVariant& bruto = lo.Valores[i];
-            TnField& f = *FFields[static_cast<size_t>(mapa[i])];
+        for (const int c : std::as_const(lidos)) {
+            QVariant& v = l.Valores[c];
             try {
-                l.Valores[mapa[i]] = f.DataType() == ftUnknown ? bruto : f.Converter(bruto);
+                v = FFields[static_cast<size_t>(c)]->Converter(v);
             } catch (const EnField&) {
-                l.Valores[mapa[i]] = bruto;
+                // kept as read
             }
         }
         if (temBlob)
@@ -177,7 +240,6 @@ void TnClientDataSet::Open() {
                 if (SobDemanda(*f)) l.Valores[f->Index()] = NaoLido;
         CalcularCampos(l.Valores);
         l.Originais = l.Valores;
-        FLinhas.append(std::move(l));
     }
     FState = dsBrowse;
     Reconstruir(0);
@@ -364,7 +426,7 @@ void TnClientDataSet::Reconstruir(qint64 manterId) {
     FVisiveis.clear();
     FVisiveis.reserve(FLinhas.size());
     for (int i = 0; i < FLinhas.size(); ++i)
-        if (Aceita(FLinhas[i])) FVisiveis.append(i);
+        if (!FFiltrado || Aceita(FLinhas[i])) FVisiveis.append(i);
     if (!FIndexCampos.isEmpty()) {
         struct Chave {
             int Campo;
@@ -634,6 +696,8 @@ void TnClientDataSet::Post() {
               inserindo ? QVector<QVariant>() : atual->Originais, FBuffer};
     const bool gravaAgora = AutoApply && !TableName.isEmpty();
     if (gravaAgora) GravarDelta(d);   // refused: the row stays in edit
+    // A row marked unchanged has no change in the log (new rows have new ids).
+    const bool foraDoLog = inserindo || atual->Situacao == TnLinha::Inalterada;
     qint64 id;
     if (inserindo) {
         TnLinha l;
@@ -649,9 +713,13 @@ void TnClientDataSet::Post() {
     }
     if (gravaAgora || !nLogChanges || TableName.isEmpty()) {
         atual->Originais = atual->Valores;
-        atual->Situacao = TnLinha::Inalterada;
+        // A change logged before keeps the row marked, so its next post still finds it.
+        const bool noLog = std::any_of(FLog.cbegin(), FLog.cend(), [id](const TnDelta& e) { return e.Id == id; });
+        atual->Situacao = noLog ? TnLinha::Alterada : TnLinha::Inalterada;
+    } else if (foraDoLog) {
+        FLog.append(std::move(d));   // nothing for Registrar to fold into
     } else {
-        Registrar(d);
+        Registrar(std::move(d));
     }
     FState = dsBrowse;
     FModificado = false;
@@ -743,7 +811,7 @@ int TnClientDataSet::ChangeCount() const { return static_cast<int>(FLog.size());
 
 void TnClientDataSet::GravarDelta(const TnDelta& d) {
     if (TableName.isEmpty()) throw EnErro(QStringLiteral("O conjunto de dados não tem tabela para gravar"));
-    const QString tabela = ValidarIdentificadores(TableName);
+    const QString tabela = Identificador(TableName);
     QStringList chaves = Chaves();
     if (chaves.isEmpty() && d.Tipo != ukInsert)
         throw EnErro(QStringLiteral("A tabela %1 não tem chave para gravar as alterações").arg(TableName));
@@ -756,22 +824,22 @@ void TnClientDataSet::GravarDelta(const TnDelta& d) {
             d.Originais[f->Index()].isNull() == d.Valores[f->Index()].isNull())
             continue;
         if (d.Tipo == ukDelete) break;
-        colunas << ValidarIdentificadores(f->FieldName);
+        colunas << Identificador(f->FieldName);
         valores << d.Valores[f->Index()];
     }
     const QVector<QVariant>& base = d.Originais.isEmpty() ? d.Valores : d.Originais;
     for (const QString& c : d.Tipo == ukInsert ? QStringList() : chaves) {
         const TnField& f = FieldByName(c);
         const QVariant v = base[f.Index()];
-        condicao << (v.isNull() ? QStringLiteral("%1 is null").arg(ValidarIdentificadores(c))
-                                : QStringLiteral("%1 = ?").arg(ValidarIdentificadores(c)));
+        condicao << Identificador(c) + (v.isNull() ? QStringLiteral(" is null")
+                                                   : QStringLiteral(" = :K") + QString::number(valoresCondicao.size()));
         if (!v.isNull()) valoresCondicao << v;
     }
     QString sql;
     switch (d.Tipo) {
     case ukInsert: {
         QStringList marcas;
-        for (int i = 0; i < colunas.size(); ++i) marcas << QStringLiteral(":V%1").arg(i);
+        for (int i = 0; i < colunas.size(); ++i) marcas << QStringLiteral(":V") + QString::number(i);
         sql = QStringLiteral("insert into %1 (%2) values (%3)").arg(tabela, colunas.join(QStringLiteral(", ")),
                                                                       marcas.join(QStringLiteral(", ")));
         break;
@@ -779,24 +847,22 @@ void TnClientDataSet::GravarDelta(const TnDelta& d) {
     case ukModify: {
         if (colunas.isEmpty()) return;
         QStringList sets;
-        for (int i = 0; i < colunas.size(); ++i) sets << QStringLiteral("%1 = :V%2").arg(colunas[i]).arg(i);
+        for (int i = 0; i < colunas.size(); ++i) sets << colunas[i] + QStringLiteral(" = :V") + QString::number(i);
         sql = QStringLiteral("update %1 set %2 where ").arg(tabela, sets.join(QStringLiteral(", ")));
         break;
     }
     case ukDelete: sql = QStringLiteral("delete from %1 where ").arg(tabela); break;
     }
-    if (d.Tipo != ukInsert) {
-        QString cond = condicao.join(QStringLiteral(" and "));
-        for (int i = 0, n = 0; i < cond.size(); ++i)
-            if (cond[i] == QLatin1Char('?')) cond.replace(i, 1, QStringLiteral(":K%1").arg(n++));
-        sql += cond;
-    }
-    TnFDQuery q(Conexao);
-    q.SetSQL(sql);
-    q.SetValores(valores + valoresCondicao);
+    if (d.Tipo != ukInsert) sql += condicao.join(QStringLiteral(" and "));
     TnDMConexao& c = Conexao ? *Conexao : *nDMConexao;
-    c.ExecutarProtegido([&] { q.ExecSQL(); });
-    if (d.Tipo != ukInsert && q.RowsAffected() == 0)
+    TnGravacao* gravacao = TnGravacao::Ativa(c);
+    std::optional<TnFDQuery> avulso;
+    TnFDQuery* q = gravacao ? &gravacao->Comando(sql) : &avulso.emplace(Conexao);
+    if (!gravacao) q->SetSQL(sql);
+    q->SetValores(valores + valoresCondicao);
+    if (gravacao && !gravacao->Protegida()) q->ExecSQL();
+    else c.ExecutarProtegido([&] { q->ExecSQL(); });
+    if (d.Tipo != ukInsert && q->RowsAffected() == 0)
         throw EnBanco(QStringLiteral("O registro foi alterado ou excluído por outro usuário."), sql);
 }
 
@@ -806,6 +872,9 @@ int TnClientDataSet::ApplyUpdates(int maxErros) {
     TnDMConexao& c = Conexao ? *Conexao : *nDMConexao;
     int erros = 0;
     QVector<TnDelta> restantes;
+    // Outlives the transaction; with no refusal tolerated, nothing runs between
+    // a refused row and the rollback.
+    TnGravacao gravacao(c, maxErros != 0 || OnReconcileError);
     c.StartTransaction();
     try {
         for (const TnDelta& d : FLog) {
