@@ -9,6 +9,8 @@
 #include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -116,6 +118,23 @@ protected:
     void closeEvent(QCloseEvent* e) override {
         if (FCancelar < 0) e->ignore();
         else QDialog::closeEvent(e);
+    }
+
+    // A button's key answers with or without Alt, whatever the platform
+    // does with mnemonics.
+    void keyPressEvent(QKeyEvent* e) override {
+        const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+        const QString tecla = e->text().isEmpty() ? QKeySequence(e->key()).toString() : e->text();
+        if ((m == Qt::NoModifier || m == Qt::AltModifier) && tecla.size() == 1 && tecla[0].isLetterOrNumber()) {
+            for (QPushButton* b : findChildren<QPushButton*>()) {
+                const qsizetype i = b->text().indexOf(QLatin1Char('&'));
+                if (i >= 0 && i + 1 < b->text().size() && b->text()[i + 1].toLower() == tecla[0].toLower()) {
+                    b->click();
+                    return;
+                }
+            }
+        }
+        QDialog::keyPressEvent(e);
     }
 
 private:
