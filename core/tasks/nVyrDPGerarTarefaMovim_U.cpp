@@ -130,21 +130,38 @@ void TnVyrDPGerarTarefaMovim::Executar() {
     if (!FSomenteIndefinido && FInicio > FFim) throw EnParam(QStringLiteral("pDataInicial"), nMensagem("nJupSValidarData"));
     FIndefinido = EdEnabledField("pDataIndefinido") ? GetAsDate("pDataIndefinido") : QDate();
     const QString condicao = CondicaoEstab();
+    FCondicaoTarefas = CondicaoTarefas();
     Preparar();
 
     Mensagem.Limpar();
     FGerados = FAtualizados = FRecusados = 0;
     FFeriados.clear();
+    FValoresMovim.clear();
+    FHoje = QDateTime(QDate::currentDate(), QTime(0, 0));
     std::unique_ptr<TnClientDataSet> estabs = ExecutarSQL(
         QStringLiteral("select E.CODIGOEMPRESA, E.CODIGOESTAB, E.CODIGOTABFERIADO from ESTAB E") + condicao +
         QStringLiteral(" order by E.CODIGOEMPRESA, E.CODIGOESTAB"));
     std::unique_ptr<TnProgresso> progresso = CriarProgresso();
     progresso->MostrarMultiplo();
     progresso->ConfigurarProgressoTotal(0, estabs->RecordCount(), QStringLiteral("Gerando Movimento de Tarefas... "));
-    for (estabs->First(); !estabs->Eof(); estabs->Next()) {
-        GerarEstab(*estabs, *progresso);
-        progresso->IncProgressoTotal();
-        nProcessarMensagens();
+    TnDMConexao& conexao = *nDMConexao;
+    conexao.StartTransaction();
+    FNoLote = 0;
+    try {
+        for (estabs->First(); !estabs->Eof(); estabs->Next()) {
+            GerarEstab(*estabs, *progresso);
+            progresso->IncProgressoTotal();
+            nProcessarMensagens();
+        }
+        conexao.Commit();
+    } catch (...) {
+        // What was written before the failure stays; the failure is the
+        // one raised, not a refused commit.
+        try {
+            conexao.Commit();
+        } catch (...) {
+        }
+        throw;
     }
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) gerado(s) %1 movimento(s).").arg(FGerados));
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) atualizado(s) %1 movimento(s).").arg(FAtualizados));
@@ -166,6 +183,16 @@ const QSet<QDate>& TnVyrDPGerarTarefaMovim::Feriados(const QVariant& tabela) {
     return *FFeriados.insert(codigo, datas);
 }
 
+// The extra fields' values of a definition, rebuilt once per run.
+const QString& TnVyrDPGerarTarefaMovim::ValorMovim(const QString& definicao) {
+    auto it = FValoresMovim.constFind(definicao);
+    if (it != FValoresMovim.constEnd()) return *it;
+    const QString valor = definicao.isEmpty() ? QString() : nVyrValorMovim(*CriarObjeto(definicao));
+    return *FValoresMovim.insert(definicao, valor);
+}
+
+// The dates of every task are worked out first, so that the establishment's
+// existing movements are read in one statement.
 void TnVyrDPGerarTarefaMovim::GerarEstab(const TnClientDataSet& estab, TnProgresso& progresso) {
     const QVariant empresa = estab.FieldByName("CODIGOEMPRESA").Value();
     const QVariant codigo = estab.FieldByName("CODIGOESTAB").Value();
@@ -175,17 +202,29 @@ void TnVyrDPGerarTarefaMovim::GerarEstab(const TnClientDataSet& estab, TnProgres
                        "TA.PERIODOTAREFAMES, TA.PERIODOTAREFADIA, TA.VCTOSABDOMFER, TA.CAMPOTAREFA "
                        "from TAREFAESTAB T join TAREFA TA on TA.CODIGOTAREFA = T.CODIGOTAREFA "
                        "where T.CODIGOEMPRESA = :pCodigoEmpresa and T.CODIGOESTAB = :pCodigoEstab") +
-        CondicaoTarefas() + QStringLiteral(" order by T.CODIGOTAREFA"),
+        FCondicaoTarefas + QStringLiteral(" order by T.CODIGOTAREFA"),
         QVariantList{empresa, codigo});
     progresso.ConfigurarProgressoParcial(0, tarefas->RecordCount());
-    for (tarefas->First(); !tarefas->Eof(); tarefas->Next()) {
-        GerarTarefa(*tarefas, empresa, codigo, feriados);
+    QList<TnTarefaGerada> geradas(tarefas->RecordCount());
+    qsizetype i = 0;
+    for (tarefas->First(); !tarefas->Eof(); tarefas->Next()) DatasDaTarefa(*tarefas, feriados, geradas[i++]);
+    CarregarExistentes(empresa, codigo, geradas);
+    for (TnTarefaGerada& g : geradas) {
+        if (!g.Datas.isEmpty()) {
+            g.Movimento.Empresa = empresa;
+            g.Movimento.Estab = codigo;
+            g.Movimento.Valor = ValorMovim(g.Definicao);
+            for (const QDate& data : std::as_const(g.Datas)) {
+                g.Movimento.Data = data;
+                Gravar(g.Movimento);
+            }
+        }
         progresso.IncProgressoParcial();
     }
 }
 
-void TnVyrDPGerarTarefaMovim::GerarTarefa(const TnClientDataSet& t, const QVariant& empresa, const QVariant& estab,
-                                          const QSet<QDate>& feriados) {
+void TnVyrDPGerarTarefaMovim::DatasDaTarefa(const TnClientDataSet& t, const QSet<QDate>& feriados,
+                                            TnTarefaGerada& gerada) {
     TnRegraTarefa regra;
     regra.Periodo = t.FieldByName("PERIODOTAREFA").AsInteger();
     const TnField& diaEstab = t.FieldByName("DIAESTAB");
@@ -194,45 +233,102 @@ void TnVyrDPGerarTarefaMovim::GerarTarefa(const TnClientDataSet& t, const QVaria
     regra.Deslocamento = t.FieldByName("VCTOSABDOMFER").AsInteger();
     if (FSomenteIndefinido && regra.Periodo != 0) return;
 
-    TnMovimento m{empresa, estab, t.FieldByName("CODIGOTAREFA").Value(), t.FieldByName("CODIGOUSUARIORESP").Value(),
-                  {}, {}};
-    const QString definicao = t.FieldByName("CAMPOTAREFA").AsString();
-    if (!definicao.isEmpty()) m.Valor = nVyrValorMovim(*CriarObjeto(definicao));
+    gerada.Movimento.Tarefa = t.FieldByName("CODIGOTAREFA").Value();
+    gerada.Movimento.Responsavel = t.FieldByName("CODIGOUSUARIORESP").Value();
+    gerada.Definicao = t.FieldByName("CAMPOTAREFA").AsString();
     const auto ehFeriado = [&feriados](const QDate& d) { return feriados.contains(d); };
-    for (const QDate& data : nVyrDatasDaTarefa(regra, FInicio, FFim, FIndefinido, ehFeriado)) {
-        m.Data = data;
-        Gravar(m);
-    }
+    gerada.Datas = nVyrDatasDaTarefa(regra, FInicio, FFim, FIndefinido, ehFeriado);
+}
+
+namespace {
+qint64 ChaveMovimento(int tarefa, const QDate& data) { return (static_cast<qint64>(tarefa) << 32) ^ data.toJulianDay(); }
+}  // namespace
+
+// The origins of the movements already there between the first and the last
+// date to write: a typed one is left alone without a refused insert, a
+// generated or imported one is replaced at once.
+void TnVyrDPGerarTarefaMovim::CarregarExistentes(const QVariant& empresa, const QVariant& estab,
+                                                 const QList<TnTarefaGerada>& tarefas) {
+    FExistentes.clear();
+    QDate primeira, ultima;
+    for (const TnTarefaGerada& g : tarefas)
+        for (const QDate& d : g.Datas) {
+            if (!primeira.isValid() || d < primeira) primeira = d;
+            if (!ultima.isValid() || d > ultima) ultima = d;
+        }
+    if (!primeira.isValid()) return;
+    std::unique_ptr<TnClientDataSet> ds = ExecutarSQL(
+        QStringLiteral("select CODIGOTAREFA, DATATAREFA, ORIGEMDADO from TAREFAMOVIM where CODIGOEMPRESA = :pEmpresa "
+                       "and CODIGOESTAB = :pEstab and DATATAREFA between :pPrimeira and :pUltima"),
+        QVariantList{empresa, estab, primeira, ultima});
+    const TnField& tarefa = ds->FieldByName("CODIGOTAREFA");
+    const TnField& data = ds->FieldByName("DATATAREFA");
+    const TnField& origem = ds->FieldByName("ORIGEMDADO");
+    FExistentes.reserve(ds->RecordCount());
+    for (ds->First(); !ds->Eof(); ds->Next())
+        FExistentes.insert(ChaveMovimento(tarefa.AsInteger(), data.AsDate()), origem.AsInteger());
 }
 
 void TnVyrDPGerarTarefaMovim::Gravar(const TnMovimento& m) {
-    TnDMConexao& conexao = *nDMConexao;
-    const QVariantList valores{m.Empresa, m.Estab, m.Tarefa, m.Data, QStringLiteral(""),
-                               QDateTime(QDate::currentDate(), QTime(0, 0)), conexao.CodigoUsuario(), 1,
-                               m.Valor.isNull() ? QStringLiteral("") : m.Valor, QStringLiteral("0"),
-                               m.Responsavel.isNull() ? QVariant() : QVariant(m.Responsavel.toInt())};
+    const qint64 chave = ChaveMovimento(m.Tarefa.toInt(), m.Data);
+    const auto existente = FExistentes.constFind(chave);
+    const int origem = existente == FExistentes.constEnd() ? 0 : *existente;
+    if (origem == 2) return;
+    const QVariantList valores{m.Empresa, m.Estab, m.Tarefa, m.Data, QStringLiteral(""), FHoje,
+                               nDMConexao->CodigoUsuario(), 1, m.Valor.isNull() ? QStringLiteral("") : m.Valor,
+                               QStringLiteral("0"), m.Responsavel.isNull() ? QVariant() : QVariant(m.Responsavel.toInt())};
+    // A row read at the start of the establishment but gone since is inserted.
+    if (origem != 0 && Substituir(valores)) return;
+    QString erro;
+    if (Inserir(valores, erro)) {
+        FExistentes.insert(chave, 1);
+        return;
+    }
+    const QVariant lida = nDMSQLDataSet.PegarValorCampo(QStringLiteral("TAREFAMOVIM"), QStringLiteral("ORIGEMDADO"),
+                                                        Chave(m.Empresa, m.Estab, m.Tarefa, m.Data));
+    if (lida.isNull()) {
+        // Refused for another reason than an existing row: told, not lost in silence.
+        ++FRecusados;
+        Mensagem.Adicionar(0, QStringLiteral("Movimento não gravado (empresa %1, filial %2, tarefa %3, data %4): %5")
+                                  .arg(m.Empresa.toString(), m.Estab.toString(), m.Tarefa.toString(),
+                                       DataParaChaveBR(m.Data), erro));
+        return;
+    }
+    FExistentes.insert(chave, lida.toInt());
+    if (lida.toInt() != 2) Substituir(valores);
+}
+
+// False with the database's message when refused.
+bool TnVyrDPGerarTarefaMovim::Inserir(const QVariantList& valores, QString& erro) {
     FInsert.SetValores(valores);
     try {
-        conexao.ExecutarProtegido([this] { FInsert.ExecSQL(); });
-        ++FGerados;
-        return;
+        nDMConexao->ExecutarProtegido([this] { FInsert.ExecSQL(); });
     } catch (const EnBanco& e) {
-        const QVariant origem = nDMSQLDataSet.PegarValorCampo(QStringLiteral("TAREFAMOVIM"), QStringLiteral("ORIGEMDADO"),
-                                                              Chave(m.Empresa, m.Estab, m.Tarefa, m.Data));
-        if (origem.isNull()) {
-            // Refused for another reason than an existing row: told, not lost in silence.
-            ++FRecusados;
-            Mensagem.Adicionar(0, QStringLiteral("Movimento não gravado (empresa %1, filial %2, tarefa %3, data %4): %5")
-                                      .arg(m.Empresa.toString(), m.Estab.toString(), m.Tarefa.toString(),
-                                           DataParaChaveBR(m.Data), e.Mensagem()));
-            return;
-        }
-        if (origem.toInt() == 2) return;
+        erro = e.Mensagem();
+        return false;
     }
-    FUpdate.SetValores(QVariantList{valores[4], valores[5], valores[6], valores[7], valores[8], valores[9], valores[10],
-                                    valores[0], valores[1], valores[2], valores[3]});
-    FUpdate.ExecSQL();
-    if (FUpdate.RowsAffected() > 0) ++FAtualizados;
+    ++FGerados;
+    Escrito();
+    return true;
+}
+
+// A generated or imported movement replaced in place; false when no row
+// was there to replace.
+bool TnVyrDPGerarTarefaMovim::Substituir(const QVariantList& v) {
+    FUpdate.SetValores(QVariantList{v[4], v[5], v[6], v[7], v[8], v[9], v[10], v[0], v[1], v[2], v[3]});
+    nDMConexao->ExecutarProtegido([this] { FUpdate.ExecSQL(); });
+    if (FUpdate.RowsAffected() == 0) return false;
+    ++FAtualizados;
+    Escrito();
+    return true;
+}
+
+// Commits the batch once it is full.
+void TnVyrDPGerarTarefaMovim::Escrito() {
+    if (++FNoLote < MovimentosPorLote) return;
+    FNoLote = 0;
+    nDMConexao->Commit();
+    nDMConexao->StartTransaction();
 }
 
 N_REGISTRAR_CLASSE(TnVyrDPGerarTarefaMovim)

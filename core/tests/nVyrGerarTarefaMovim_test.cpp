@@ -201,6 +201,64 @@ TEST_F(GerarTarefaMovim, InsertRefusedForAnotherReasonIsReported) {
     EXPECT_EQ(linhas[3], "0 Foi(ram) recusado(s) 1 movimento(s).");
 }
 
+// A failure ends the run, but the batches written before it are committed,
+// whole or part-filled, and no transaction is left open.
+TEST_F(GerarTarefaMovim, FailureKeepsWhatWasWrittenBeforeIt) {
+    const struct {
+        const char* Caso;
+        int Lote;
+        bool Banco;   // the database refuses a replacement; else a task's extra fields do not load
+    } casos[] = {{"conversao, lote 1", 1, false}, {"conversao, lote 5", 5, false}, {"conversao, lote 1000", 1000, false},
+                 {"banco, lote 5", 5, true}, {"banco, lote 1000", 1000, true}};
+    QStringList antes = Janeiro;
+    antes.removeAll("2/5/2025-01-07");   // task 5 of the branch comes last
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Caso);
+        Executar("delete from TAREFAMOVIM");
+        Executar("update TAREFA set CAMPOTAREFA = null where CODIGOTAREFA = 5");
+        if (c.Banco) {
+            Gerar("1;4", "01/01/2025", "31/01/2025");
+            Executar("update TAREFAMOVIM set ORIGEMDADO = 3, OBSERVMOVIM = 'importado'");
+            if (EhPostgreSQL()) {
+                Executar("create or replace function recusar_tarefa5() returns trigger as $$ begin "
+                         "if new.CODIGOTAREFA = 5 then raise exception 'tarefa bloqueada'; end if; return new; end $$ "
+                         "language plpgsql");
+                Executar("create trigger recusar before update on TAREFAMOVIM for each row "
+                         "execute function recusar_tarefa5()");
+            } else {
+                Executar("create trigger recusar before update on TAREFAMOVIM when new.CODIGOTAREFA = 5 "
+                         "begin select raise(abort, 'tarefa bloqueada'); end");
+            }
+        } else {
+            Executar("update TAREFA set CAMPOTAREFA = 'não é um conjunto' where CODIGOTAREFA = 5");
+        }
+        TnVyrDPGerarTarefaMovim& p = Processo();
+        p.MovimentosPorLote = c.Lote;
+        p.SetValues("pPeriodo", "1;4");
+        p.SetValues("pDataInicial", "01/01/2025");
+        p.SetValues("pDataFinal", "31/01/2025");
+        if (c.Banco)
+            EXPECT_THROW(p.Executar(), EnBanco);
+        else
+            EXPECT_THROW(p.Executar(), EnErro);
+        EXPECT_FALSE(FConexao->InTransaction());
+        EXPECT_EQ(p.Mensagem.Count(), 0);
+
+        // Seen from another connection: committed.
+        std::unique_ptr<TnDMConexao> outra = NovaConexao();
+        auto novos = ExecutarSQL("select count(*) as N from TAREFAMOVIM where ORIGEMDADO = 1 and OBSERVMOVIM = ''",
+                                 QVariantMap(), outra.get());
+        EXPECT_EQ(novos->FieldByName("N").AsInteger(), 12);
+        if (c.Banco) {
+            EXPECT_EQ(Valor("TAREFAMOVIM", "ORIGEMDADO", "CODIGOTAREFA = 5").toInt(), 3);
+            EXPECT_EQ(Movimentos(), Janeiro);
+            Executar(EhPostgreSQL() ? "drop trigger recusar on TAREFAMOVIM" : "drop trigger recusar");
+        } else {
+            EXPECT_EQ(Movimentos(), antes);
+        }
+    }
+}
+
 TEST_F(GerarTarefaMovim, MenuEntryAndParameters) {
     TnVyrDPGerarTarefaMovim& p = Processo();
     QStringList nomes;
