@@ -25,6 +25,11 @@ TnDefinicaoForm TnVyrDCTarefaRelatorio::Definicao() {
     };
 }
 
+void TnVyrDCTarefaRelatorio::DataModuleCreate() {
+    TnDMClientDataSet::DataModuleCreate();
+    setProperty("ClasseForm", QStringLiteral("TnVyrFCTarefaRelatorio"));
+}
+
 void TnVyrDCTarefaRelatorio::Pesquisar(const QString& filtro) {
     TnExpressaoFiltro pesquisa(filtro);
     for (const QString& c : pesquisa.Campos()) Campo(c);   // every name must be a column

@@ -12,6 +12,8 @@ public:
     static TnTipoObjeto PegarTipoObjeto() { return ntoConsulta; }
     static TnDefinicaoForm Definicao();
 
+    void DataModuleCreate() override;
+
     // The consult's search as a filter text; empty shows every row. Titles
     // (synthetic rows) pass whatever it says, unless FiltrarTudo is set.
     void Pesquisar(const QString& filtro);

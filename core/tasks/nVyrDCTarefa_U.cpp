@@ -37,6 +37,11 @@ public:
         };
     }
 
+    void DataModuleCreate() override {
+        TnDMClientDataSet::DataModuleCreate();
+        setProperty("ClasseForm", QStringLiteral("TnVyrFCTarefa"));
+    }
+
     // The dot that marks a task in the statement is not shown: titles and
     // tasks then differ only by the type column.
     void nClientDataSetDESCRTAREFAGetText(TnField&, QString& texto, bool exibir) {

@@ -182,6 +182,10 @@ void TnVyrDMTarefa::DepoisConfigurar(TnFormulario& form) {
     if (!form.EhVisual()) return;
     form.CriarToolButton(QStringLiteral("Detalhe Tarefa"), QStringLiteral("Configuração de campos extras para a tarefa"),
                          129, [this](TnAction&) { DetalheTarefa(); }, QStringLiteral("F6"));
+    form.AoSoltarTecla(QStringLiteral("CLASSIFTAREFA"),
+                       [this](int tecla, const QString& texto) { return ClassifContaDoKeyUp(tecla, texto); });
+    // Twelve months without a scroll bar.
+    form.AumentarAltura(QStringLiteral("PERIODOTAREFAMES"), 47);
 }
 
 bool TnVyrDMTarefa::Sintetica() const { return Campo("TIPOTAREFA").AsInteger() == 1; }

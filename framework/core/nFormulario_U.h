@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class TnFormulario {
 public:
@@ -23,6 +24,17 @@ public:
     virtual void SetarFocoPrimeiro() {}
     // Shows the state of the fields again (enabled, required, labels).
     virtual void AtualizarControles() {}
+    // After a key is released in the field's editor: tratar gets the key and
+    // the editor's text and answers the text it should show. Windows only.
+    virtual void AoSoltarTecla(const QString& campo, std::function<QString(int tecla, const QString& texto)> tratar) {
+        (void)campo;
+        (void)tratar;
+    }
+    // Makes the field's editor taller than its own size (a long check list).
+    virtual void AumentarAltura(const QString& campo, int pixels) {
+        (void)campo;
+        (void)pixels;
+    }
 
     static QString NomeAcaoBotao(const QString& nome);
 };

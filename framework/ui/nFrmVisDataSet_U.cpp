@@ -116,6 +116,23 @@ bool PedirFiltroPadrao(TnFrmVisDataSet& form, QString& filtro) {
     return true;
 }
 
+
+// Runs a handler after each key released in an editor, without taking the event.
+class TnFiltroSoltarTecla : public QObject {
+public:
+    TnFiltroSoltarTecla(QObject* dono, std::function<void(int)> aoSoltar) : QObject(dono), FAoSoltar(std::move(aoSoltar)) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(evento)->isAutoRepeat())
+            FAoSoltar(static_cast<QKeyEvent*>(evento)->key());
+        return QObject::eventFilter(objeto, evento);
+    }
+
+private:
+    std::function<void(int)> FAoSoltar;
+};
+
 }  // namespace
 
 TnFrmVisDataSet::TnFrmVisDataSet(TnDMDataSet* dm, bool dono, QWidget* parent)
@@ -125,6 +142,11 @@ TnFrmVisDataSet::TnFrmVisDataSet(TnDMDataSet* dm, bool dono, QWidget* parent)
 }
 
 TnFrmVisDataSet::~TnFrmVisDataSet() {
+    // Editors losing their focus while the form goes must not write into it.
+    for (TnEditor* e : findChildren<TnEditor*>()) {
+        e->disconnect(this);
+        if (e->Foco()) e->Foco()->removeEventFilter(this);
+    }
     // Detail forms go first: their modules belong to this one's.
     qDeleteAll(FDetalhes);
     FDetalhes.clear();
@@ -453,6 +475,24 @@ QLabel* TnFrmVisDataSet::Rotulo(const QString& campo) const {
 }
 
 QObject* TnFrmVisDataSet::EdFindFieldControl(const QString& campo) { return Editor(campo); }
+
+void TnFrmVisDataSet::AoSoltarTecla(const QString& campo, std::function<QString(int, const QString&)> tratar) {
+    TnEditor* e = Editor(campo);
+    auto* edit = e ? qobject_cast<QLineEdit*>(e->Foco()) : nullptr;
+    if (!edit || !tratar) return;
+    edit->installEventFilter(new TnFiltroSoltarTecla(edit, [this, edit, tratar](int tecla) {
+        Executar([&] {
+            const QString novo = tratar(tecla, edit->text());
+            if (novo == edit->text()) return;
+            edit->setText(novo);
+            edit->setCursorPosition(int(novo.size()));
+        });
+    }));
+}
+
+void TnFrmVisDataSet::AumentarAltura(const QString& campo, int pixels) {
+    if (TnEditor* e = Editor(campo)) e->setMinimumHeight(e->sizeHint().height() + pixels);
+}
 
 QAction* TnFrmVisDataSet::Acao(const QString& nome) const { return FQAcoes.value(nome.toLower()); }
 

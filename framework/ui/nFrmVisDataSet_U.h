@@ -56,6 +56,8 @@ public:
     QObject* EdFindFieldControl(const QString& campo) override;
     void SetarFocoPrimeiro() override;
     void AtualizarControles() override;
+    void AoSoltarTecla(const QString& campo, std::function<QString(int tecla, const QString& texto)> tratar) override;
+    void AumentarAltura(const QString& campo, int pixels) override;
 
     TnEditor* Editor(const QString& campo) const;
     QLabel* Rotulo(const QString& campo) const;
