@@ -137,7 +137,8 @@ void TnVyrDPGerarTarefaMovim::Executar() {
     FGerados = FAtualizados = FRecusados = 0;
     FFeriados.clear();
     FValoresMovim.clear();
-    FHoje = QDateTime(QDate::currentDate(), QTime(0, 0));
+    // Turned into its bound form once: the conversion reads the time zone.
+    FHoje = nDMConexao->Dialeto().ValorParaBind(QDateTime(QDate::currentDate(), QTime(0, 0)));
     std::unique_ptr<TnClientDataSet> estabs = ExecutarSQL(
         QStringLiteral("select E.CODIGOEMPRESA, E.CODIGOESTAB, E.CODIGOTABFERIADO from ESTAB E") + condicao +
         QStringLiteral(" order by E.CODIGOEMPRESA, E.CODIGOESTAB"));
@@ -242,6 +243,17 @@ void TnVyrDPGerarTarefaMovim::DatasDaTarefa(const TnClientDataSet& t, const QSet
 
 namespace {
 qint64 ChaveMovimento(int tarefa, const QDate& data) { return (static_cast<qint64>(tarefa) << 32) ^ data.toJulianDay(); }
+
+// A date column read back, the ISO text the engine keeps tried first: the
+// general reading tries every date-time format (and the time zone) before it.
+QDate DataDoCampo(const TnField& campo) {
+    const QVariant v = campo.Value();
+    if (v.metaType().id() == QMetaType::QString) {
+        const QDate d = QDate::fromString(v.toString().left(10), Qt::ISODate);
+        if (d.isValid()) return d;
+    }
+    return campo.AsDate();
+}
 }  // namespace
 
 // The origins of the movements already there between the first and the last
@@ -266,7 +278,7 @@ void TnVyrDPGerarTarefaMovim::CarregarExistentes(const QVariant& empresa, const 
     const TnField& origem = ds->FieldByName("ORIGEMDADO");
     FExistentes.reserve(ds->RecordCount());
     for (ds->First(); !ds->Eof(); ds->Next())
-        FExistentes.insert(ChaveMovimento(tarefa.AsInteger(), data.AsDate()), origem.AsInteger());
+        FExistentes.insert(ChaveMovimento(tarefa.AsInteger(), DataDoCampo(data)), origem.AsInteger());
 }
 
 void TnVyrDPGerarTarefaMovim::Gravar(const TnMovimento& m) {

@@ -60,7 +60,7 @@ private:
     TnFDQuery FInsert, FUpdate;
     bool FSomenteIndefinido = false;
     QDate FInicio, FFim, FIndefinido;
-    QDateTime FHoje;
+    QVariant FHoje;
     QString FCondicaoTarefas;
     int FGerados = 0, FAtualizados = 0, FRecusados = 0;
     int FNoLote = 0;
