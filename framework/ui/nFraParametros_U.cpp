@@ -68,6 +68,11 @@ TnFraParametros::TnFraParametros(QWidget* parent)
     layout->addWidget(FRecusa);
 }
 
+TnFraParametros::~TnFraParametros() {
+    // Editors losing their focus while the panel goes must not write through it.
+    for (TnEditor* e : findChildren<TnEditor*>()) e->disconnect(this);
+}
+
 void TnFraParametros::Limpar() {
     FLinhas.clear();
     // Later: the editor whose signal rebuilt the panel is still running.

@@ -17,6 +17,7 @@ class TnFraParametros : public QWidget {
     Q_OBJECT
 public:
     explicit TnFraParametros(QWidget* parent = nullptr);
+    ~TnFraParametros() override;
 
     // Builds the editors of the set's items; the set must outlive the panel
     // or be replaced first.

@@ -87,6 +87,12 @@ TnModeloDataSet::TnModeloDataSet(TnClientDataSet* dataSet, QObject* parent)
     connect(dataSet, &TnClientDataSet::DadosMudaram, this, &TnModeloDataSet::Reiniciar);
     connect(dataSet, &TnClientDataSet::RegistroMudou, this, &TnModeloDataSet::RegistroMudou);
     connect(dataSet, &TnClientDataSet::EstadoMudou, this, &TnModeloDataSet::EstadoMudou);
+    // Its fields go with it: a view asking afterwards finds no columns.
+    connect(dataSet, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        FCampos.clear();
+        endResetModel();
+    });
     AtualizarColunas();
 }
 
@@ -110,7 +116,9 @@ void TnModeloDataSet::AtualizarColunas() {
     endResetModel();
 }
 
-TnField* TnModeloDataSet::Campo(int coluna) const { return coluna >= 0 && coluna < FCampos.size() ? FCampos[coluna] : nullptr; }
+TnField* TnModeloDataSet::Campo(int coluna) const {
+    return FDataSet && coluna >= 0 && coluna < FCampos.size() ? FCampos[coluna] : nullptr;
+}
 
 int TnModeloDataSet::ColunaDoCampo(const QString& nome) const {
     for (int i = 0; i < FCampos.size(); ++i)

@@ -17,6 +17,12 @@ bool Abaixo(const QString& codigo, const QString& pai) {
 TnModeloPlano::TnModeloPlano(TnClientDataSet* dataSet, QObject* parent) : QAbstractItemModel(parent), FDataSet(dataSet) {
     connect(dataSet, &TnClientDataSet::DadosMudaram, this, &TnModeloPlano::Reconstruir);
     connect(dataSet, &TnClientDataSet::RegistroMudou, this, &TnModeloPlano::RegistroMudou);
+    // Its fields go with it: a view asking afterwards finds no columns.
+    connect(dataSet, &QObject::destroyed, this, [this] {
+        beginResetModel();
+        FCampos.clear();
+        endResetModel();
+    });
     Reconstruir();
 }
 
@@ -73,7 +79,9 @@ void TnModeloPlano::Reconstruir() {
     RegistroMudou();
 }
 
-TnField* TnModeloPlano::Campo(int coluna) const { return coluna >= 0 && coluna < FCampos.size() ? FCampos[coluna] : nullptr; }
+TnField* TnModeloPlano::Campo(int coluna) const {
+    return FDataSet && coluna >= 0 && coluna < FCampos.size() ? FCampos[coluna] : nullptr;
+}
 
 int TnModeloPlano::ColunaDoCampo(const QString& nome) const {
     for (int i = 0; i < FCampos.size(); ++i)
