@@ -138,7 +138,13 @@ QDate TnField::AsDate() const {
     if (v.isNull()) return {};
     if (v.metaType().id() == QMetaType::QDate) return v.toDate();
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
-    return TextoParaDataHora(v.toString()).date();
+    // A stored date is ISO text on SQLite: read it without the date-time forms.
+    const QString t = v.toString();
+    if (t.size() == 10) {
+        const QDate d = QDate::fromString(t, Qt::ISODate);
+        if (d.isValid()) return d;
+    }
+    return TextoParaDataHora(t).date();
 }
 
 QDateTime TnField::AsDateTime() const {
