@@ -670,8 +670,15 @@ void TnClientDataSet::ValidarCampos() const {
             const int digitosInteiros = f->Precision - f->Size;
             if (RoundValor(d, f->Size) != d)
                 throw EnField(f->FieldName, QStringLiteral("O campo \"%1\" aceita no máximo %2 casas decimais.").arg(nome).arg(f->Size));
+            // Past 18 digits the decimal product raises, as it always did.
             TnDecimal limite = 1;
-            for (int i = 0; i < digitosInteiros; ++i) limite = limite * 10;
+            if (digitosInteiros < TnDecimal::DigitosMaximos) {
+                qint64 potencia = 1;
+                for (int i = 0; i < digitosInteiros; ++i) potencia *= 10;
+                limite = potencia;
+            } else {
+                for (int i = 0; i < digitosInteiros; ++i) limite = limite * 10;
+            }
             if (d >= limite || d <= -limite)
                 throw EnField(f->FieldName, QStringLiteral("O campo \"%1\" aceita no máximo %2 dígitos inteiros.").arg(nome).arg(digitosInteiros));
         }
@@ -895,7 +902,7 @@ int TnClientDataSet::ApplyUpdates(int maxErros) {
     FLog = restantes;
     for (auto& l : FLinhas) {
         bool pendente = false;
-        for (const auto& d : FLog) pendente |= d.Id == l.Id;
+        for (const auto& d : std::as_const(FLog)) pendente |= d.Id == l.Id;
         if (!pendente) {
             l.Originais = l.Valores;
             l.Situacao = TnLinha::Inalterada;
