@@ -49,15 +49,16 @@ void TnModeloPlano::Reconstruir() {
         const int n = ds->RecordCount();
         const TnField* classif = FCampoClassif.isEmpty() ? nullptr : ds->FindField(FCampoClassif);
         QVector<QString> codigos(n + 1);
-        QVector<int> ordem(n);
+        QVector<int> ordem;
+        ordem.reserve(n);
         for (int r = 1; r <= n; ++r) {
-            ordem[r - 1] = r;
+            ordem.append(r);
             if (classif) codigos[r] = ds->ValorLinha(r, classif->Index()).toString().trimmed();
         }
         if (classif)
             std::stable_sort(ordem.begin(), ordem.end(), [&](int a, int b) { return codigos[a] < codigos[b]; });
         FNos.reserve(n);
-        FNoDoRecNo.fill(-1, n + 1);
+        FNoDoRecNo = QVector<int>(n + 1, -1);
         QVector<int> pilha;   // the open titles, outermost first
         for (const int r : ordem) {
             while (!pilha.isEmpty() && !Abaixo(codigos[r], codigos[FNos[pilha.last()].RecNo])) pilha.removeLast();
