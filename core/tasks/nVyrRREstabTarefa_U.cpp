@@ -23,13 +23,7 @@ TnRelatorio Definicao() {
                                               {"Dia", 100, 10, true},
                                               {"Responsável", 115, 50},
                                               {"Previsão", 170, 20, true}});
-    TnGrupoRelatorio empresa;
-    empresa.Nome = QStringLiteral("Empresa");
-    empresa.Campo = QStringLiteral("CODIGOEMPRESA");
-    empresa.Cabecalho = nBanda(ntbCabecalhoGrupo, 7).Sombreado().Com(
-        nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
-            return QStringLiteral("Empresa: ") + nomes->Empresa(c.Valor(QStringLiteral("CODIGOEMPRESA")));
-        }, 0).Negrito());
+    TnGrupoRelatorio empresa = nVyrGrupoEmpresa(nomes);
     TnGrupoRelatorio filial;
     filial.Nome = QStringLiteral("Filial");
     filial.Expressao = Filial;

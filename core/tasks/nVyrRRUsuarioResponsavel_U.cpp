@@ -16,13 +16,7 @@ TnRelatorio Definicao() {
     r.TipoFormulario = QStringLiteral("Cadastro");
     r.Atividade = QStringLiteral("Tarefas");
     r.CabecalhoPagina = nVyrCabecalhoColunas({{"Matriz / Filial", 4, 90}, {"Usuário Responsável", 100, 90}});
-    TnGrupoRelatorio empresa;
-    empresa.Nome = QStringLiteral("Empresa");
-    empresa.Campo = QStringLiteral("CODIGOEMPRESA");
-    empresa.Cabecalho = nBanda(ntbCabecalhoGrupo, 7).Sombreado().Com(
-        nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
-            return QStringLiteral("Empresa: ") + nomes->Empresa(c.Valor(QStringLiteral("CODIGOEMPRESA")));
-        }, 0).Negrito());
+    TnGrupoRelatorio empresa = nVyrGrupoEmpresa(nomes);
     r.Grupos = {empresa};
     r.Detalhe = nBanda(ntbDetalhe, 5)
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {

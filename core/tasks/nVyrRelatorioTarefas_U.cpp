@@ -88,3 +88,14 @@ void nVyrTotalHoras(TnBandaRelatorio& banda, TnEscopoTotal escopo, int nivel, do
                   .Direita()
                   .Negrito());
 }
+
+TnGrupoRelatorio nVyrGrupoEmpresa(const TnVyrNomes& nomes) {
+    TnGrupoRelatorio empresa;
+    empresa.Nome = QStringLiteral("Empresa");
+    empresa.Campo = QStringLiteral("CODIGOEMPRESA");
+    empresa.Cabecalho = nBanda(ntbCabecalhoGrupo, 7).Sombreado().Com(
+        nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
+            return QStringLiteral("Empresa: ") + nomes->Empresa(c.Valor(QStringLiteral("CODIGOEMPRESA")));
+        }, 0).Negrito());
+    return empresa;
+}

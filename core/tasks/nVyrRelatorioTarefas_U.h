@@ -34,6 +34,8 @@ struct TnVyrColuna {
     bool Direita = false;
 };
 TnBandaRelatorio nVyrCabecalhoColunas(const QList<TnVyrColuna>& colunas);
+// The company group of the reports by establishment: "Empresa: code - name".
+TnGrupoRelatorio nVyrGrupoEmpresa(const TnVyrNomes& nomes);
 
 // Adds to the band the sum of PREVISAOHORA (minutes) of the report or of the
 // group level, shown as hours.
