@@ -1,13 +1,15 @@
 // The program: the job commands run headless, anything else starts the desktop.
 #include "nExecutarProjeto_U.h"
 #include "nJob_U.h"
+#include "nVyrSMenu_U.h"
+#include "nVyrSSplash_U.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 
 namespace {
 // The main menu window while the desktop runs.
-TnFrmMenuHalvern* nFrmMenuPrincipal = nullptr;
+TnVyrSMenu* nVyrSMenu = nullptr;
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -19,5 +21,5 @@ int main(int argc, char* argv[]) {
         if (r >= 0) return r;
     }
     QApplication app(argc, argv);
-    return ExecutarProjeto<TnFrmSplashHalvern, TnFrmMenuHalvern>(QStringLiteral("VYR - Halvern"), &nFrmMenuPrincipal);
+    return ExecutarProjeto<TnVyrSSplash, TnVyrSMenu>(QStringLiteral("VYR - Halvern"), &nVyrSMenu);
 }
