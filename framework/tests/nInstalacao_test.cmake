@@ -1,0 +1,17 @@
+# Installs the build into a scratch prefix and asks the installed program,
+# through bin/nvyr, for its classes: they come from packages it found itself.
+file(REMOVE_RECURSE ${DESTINO})
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${DESTINO} RESULT_VARIABLE r OUTPUT_QUIET)
+if(NOT r EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed: ${r}")
+endif()
+foreach(f bin/nvyr share/applications/nvyr.desktop share/icons/hicolor/scalable/apps/nvyr.svg)
+  if(NOT EXISTS ${DESTINO}/${f})
+    message(FATAL_ERROR "not installed: ${f}")
+  endif()
+endforeach()
+execute_process(COMMAND ${DESTINO}/bin/nvyr classes OUTPUT_VARIABLE saida ERROR_VARIABLE erros RESULT_VARIABLE r)
+if(NOT r EQUAL 0 OR NOT saida MATCHES "TnVyrDMTarefa\tcadastro\tnVyrCore")
+  message(FATAL_ERROR "installed nvyr did not list the module's classes (${r}): ${saida} ${erros}")
+endif()
+file(REMOVE_RECURSE ${DESTINO})
