@@ -5,6 +5,7 @@
 #include "nDireitoUsuario_U.h"
 #include "nEsquema_U.h"
 #include "nJanelaPrincipal_U.h"
+#include "nPacote_U.h"
 #include "nTesteBanco.h"
 #include "nVyrJobCadastro_U.h"
 #include "nVyrSFuncoesAgenda_U.h"
@@ -12,6 +13,8 @@
 #include "nVyrSSplash_U.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTest>
 #include <QMenu>
 #include <QSqlQuery>
 #include <QTimer>
@@ -224,4 +227,33 @@ TEST_F(VyrSMenu, JobDefaultsAreInsertedOnceAndUserChangesKept) {
     QStringList esperado = primeira;
     esperado[0].replace("|1440|", "|5|");   // the interval is the user's; the name the program's
     EXPECT_EQ(LinhasJob(*FConexao), esperado);
+}
+
+// As a new user sees it: the module's package loaded, the main window shown,
+// F8 sets a period and the status bar follows; the picture goes to the build folder.
+TEST_F(VyrSMenu, NewUserSetsAPeriodWithF8AndTheStatusBarFollows) {
+    TnPacotes pacotes;
+    ASSERT_TRUE(pacotes.Abrir(QFileInfo(NVYR_PROGRAMA).absolutePath(), "nVyrCore")) << pacotes.Erros().join('\n').toStdString();
+    nConverterBanco(*FConexao);
+    nLiberarSelecaoAtiva();   // the module's selection class is installed now
+    TnVyrSMenu& m = Abrir();
+    m.resize(1200, 720);
+    m.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
+    EXPECT_EQ(m.nStatusBar->Texto(3), "Período: Não Definido a Não Definido");
+    EXPECT_EQ(nSelecaoAtiva()->nSelecao.Count(), 20);
+    FMostrarDialogoSelecao = [](TnEstadoDialogoSelecao& d) {
+        d.DefinirTextoControle(0, "01/03/2025");
+        d.DefinirTextoControle(1, "31/03/2025");
+        d.DefinirConfirmado(true);
+    };
+    QTest::keyClick(&m, Qt::Key_F8);
+    EXPECT_EQ(m.nStatusBar->Texto(3), "Período: 01/03/2025 a 31/03/2025");
+    EXPECT_EQ(nSelecaoAtiva()->PegarValor("DATAUSO_MENORIGUAL").toDate(), QDate(2025, 3, 31));
+    const QString arquivo = QStringLiteral(NVYR_BUILD_DIR) + "/nvyr-periodo-f8.png";
+    ASSERT_TRUE(m.grab().save(arquivo));
+    EXPECT_GT(QFileInfo(arquivo).size(), 10000);
+    FMenu.reset();
+    nLiberarSelecaoAtiva();
+    pacotes.FecharTodos();
 }
