@@ -8,6 +8,7 @@
 #include "nFrmMenuHalvern_U.h"
 #include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
+#include "nGancho_U.h"
 #include "nRegistroClasse_U.h"
 #include "nRelatorios_U.h"
 
@@ -27,6 +28,26 @@ namespace {
 QMap<QString, TnFabricaForm>& Fabricas() {
     static auto* f = new QMap<QString, TnFabricaForm>;
     return *f;
+}
+
+// Which package registered each form class: closing it forgets them while its
+// code is still loaded (a factory left behind would point into nothing).
+QMap<QString, QString>& PacotesDasFabricas() {
+    static auto* p = [] {
+        auto* novo = new QMap<QString, QString>;
+        nRegistrarGancho(novo, [](void*, const QString& pacote) {
+            for (auto it = PacotesDasFabricas().begin(); it != PacotesDasFabricas().end();) {
+                if (it.value().compare(pacote, Qt::CaseInsensitive) == 0) {
+                    Fabricas().remove(it.key());
+                    it = PacotesDasFabricas().erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        });
+        return novo;
+    }();
+    return *p;
 }
 
 struct TnAberto {
@@ -88,7 +109,10 @@ QString nMensagemErro(const std::exception& e) {
     return QString::fromLocal8Bit(e.what());
 }
 
-void nRegistrarForm(const QString& nomeClasse, const TnFabricaForm& fabrica) { Fabricas().insert(nomeClasse.toUpper(), fabrica); }
+void nRegistrarForm(const QString& nomeClasse, const TnFabricaForm& fabrica) {
+    Fabricas().insert(nomeClasse.toUpper(), fabrica);
+    PacotesDasFabricas().insert(nomeClasse.toUpper(), nPacoteCorrente());
+}
 
 bool nFormRegistrado(const QString& nomeClasse) { return Fabricas().contains(nomeClasse.toUpper()); }
 
