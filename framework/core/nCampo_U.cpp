@@ -1,6 +1,7 @@
 #include "nCampo_U.h"
 
 #include "nClientDataSet_U.h"
+#include "nDataUtil_U.h"
 #include "nDecimal_U.h"
 #include "nDialeto_U.h"
 #include "nExcecao_U.h"
@@ -26,11 +27,7 @@ QDate DataISO(const QString& t) {
 
 QDate TextoParaData(const QString& t) {
     if (const QDate d = DataISO(t); d.isValid()) return d;
-    for (const QString& f : {QStringLiteral("dd/MM/yyyy"), QStringLiteral("d/M/yyyy"), QStringLiteral("yyyy-MM-dd")}) {
-        const QDate d = QDate::fromString(t.left(10), f);
-        if (d.isValid()) return d;
-    }
-    return {};
+    return ChaveParaData(t.left(10));
 }
 
 QDateTime TextoParaDataHora(const QString& t) {

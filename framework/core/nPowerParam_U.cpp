@@ -1,5 +1,6 @@
 #include "nPowerParam_U.h"
 
+#include "nDataUtil_U.h"
 #include "nDecimal_U.h"
 #include "nExcecao_U.h"
 #include "nIntervalo_U.h"
@@ -16,9 +17,7 @@ const QString FormatoData = QStringLiteral("dd/MM/yyyy");
 const QString FormatoDataHora = QStringLiteral("dd/MM/yyyy hh:mm:ss");
 
 QDate TextoParaData(const QString& t, bool mesAno = false) {
-    QDate d = QDate::fromString(t, FormatoData);
-    if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-    if (!d.isValid()) d = QDate::fromString(t, Qt::ISODate);
+    QDate d = ChaveParaData(t);
     if (!d.isValid() && mesAno) d = QDate::fromString(QStringLiteral("01/") + t, QStringLiteral("dd/M/yyyy"));
     return d;
 }

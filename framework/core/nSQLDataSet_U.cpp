@@ -2,6 +2,7 @@
 
 #include "nClientDataSet_U.h"
 #include "nConexao_U.h"
+#include "nDataUtil_U.h"
 #include "nDecimal_U.h"
 #include "nExcecao_U.h"
 #include "nFDQuery_U.h"
@@ -56,9 +57,8 @@ QDate ComoData(const QVariant& v) {
     if (v.metaType().id() == QMetaType::QDate) return v.toDate();
     if (v.metaType().id() == QMetaType::QDateTime) return v.toDateTime().date();
     const QString t = v.toString().trimmed();
-    QDate d = QDate::fromString(t, QStringLiteral("dd/MM/yyyy"));
-    if (!d.isValid()) d = QDate::fromString(t, QStringLiteral("d/M/yyyy"));
-    if (!d.isValid()) d = QDate::fromString(t.left(10), Qt::ISODate);
+    QDate d = ChaveParaData(t);
+    if (!d.isValid()) d = ChaveParaData(t.left(10));   // a timestamp's text names its day
     if (!d.isValid()) Recusar(v, "data");
     return d;
 }
