@@ -29,7 +29,7 @@ public:
 
     // Movements written per transaction. A failure commits the batch under
     // way before it is raised, so what was written before it stays.
-    int MovimentosPorLote = 1000;
+    int MovimentosPorLote = 20000;
 
 private:
     struct TnMovimento {

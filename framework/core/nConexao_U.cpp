@@ -141,6 +141,13 @@ void TnDMConexao::Commit(int) {
     if (FNivelTransacao == 0) throw EnErro(QStringLiteral("Não há transação ativa para confirmar"));
     if (--FNivelTransacao > 0) return;
     QSqlDatabase db = Banco();
+    if (FTransacaoDesfeita) {
+        FTransacaoDesfeita = false;
+        db.rollback();
+        Descartar();
+        throw EnBanco(QStringLiteral("Não foi possível confirmar a transação: o banco de dados a desfez após um erro"),
+                      {});
+    }
     if (!db.commit()) {
         const QString erro = TextoErro(db.lastError());
         db.rollback();
@@ -152,6 +159,7 @@ void TnDMConexao::Commit(int) {
 void TnDMConexao::RollBack(int) {
     if (FNivelTransacao == 0) return;
     FNivelTransacao = 0;
+    FTransacaoDesfeita = false;
     Banco().rollback();
     Descartar();
 }
@@ -161,6 +169,22 @@ void TnDMConexao::AdiarDescarte(QSqlQuery&& consulta) { FDescartes.push_back(std
 void TnDMConexao::ExecutarProtegido(const std::function<void()>& acao) {
     if (!InTransaction()) {
         acao();
+        return;
+    }
+    if (FDialeto->RecusaPreservaTransacao()) {
+        try {
+            acao();
+        } catch (...) {
+            Descartar();
+            // The engine undid the whole transaction: what follows runs in a
+            // new one that the outermost Commit undoes and reports.
+            QSqlDatabase db = Banco();
+            if (!FDialeto->TransacaoAberta(db)) {
+                FTransacaoDesfeita = true;
+                db.transaction();
+            }
+            throw;
+        }
         return;
     }
     const QString sp = QStringLiteral("nsp_%1").arg(++FSavepoints);

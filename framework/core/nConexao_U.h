@@ -55,8 +55,9 @@ public:
     void RollBack(int id = 1);
     bool InTransaction() const { return FNivelTransacao > 0; }
 
-    // Runs a statement that may be refused: inside a transaction it runs under
-    // a savepoint, so a refused row leaves the transaction usable.
+    // Runs a statement that may be refused: inside a transaction a refused
+    // row leaves the transaction usable (under a savepoint where the engine
+    // needs one).
     void ExecutarProtegido(const std::function<void()>& acao);
 
     // Runs a statement without parameters; answers the rows it changed.
@@ -89,6 +90,7 @@ private:
     std::unique_ptr<TnDialeto> FDialeto;
     int FNivelTransacao = 0;
     int FSavepoints = 0;
+    bool FTransacaoDesfeita = false;
     int FCodigoUsuario = 0;
     QString FNomeUsuario;
     bool FAdministrador = false;

@@ -4,6 +4,10 @@
 #include "nExcecao_U.h"
 
 #include <QRegularExpression>
+#include <QSqlDatabase>
+#include <QSqlDriver>
+
+#include <sqlite3.h>
 
 QString nFormatoDataHora() { return QStringLiteral("yyyy-MM-dd hh:mm:ss.zzz"); }
 
@@ -47,6 +51,14 @@ public:
         return v;
     }
     bool BlobsComLinhas() const override { return true; }
+    // A constraint error aborts the statement alone (SQLite's ABORT rule).
+    bool RecusaPreservaTransacao() const override { return true; }
+    bool TransacaoAberta(const QSqlDatabase& db) const override {
+        const QVariant v = db.driver()->handle();
+        if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return false;
+        sqlite3* handle = *static_cast<sqlite3* const*>(v.constData());
+        return handle && sqlite3_get_autocommit(handle) == 0;
+    }
 
 protected:
     QString Extrair(const QString& parte, const QString& expr) const override {
@@ -103,6 +115,9 @@ public:
         return v;
     }
     bool BlobsComLinhas() const override { return false; }
+    // Any error aborts the transaction until a savepoint is rolled back.
+    bool RecusaPreservaTransacao() const override { return false; }
+    bool TransacaoAberta(const QSqlDatabase&) const override { return true; }
 
 protected:
     QString Extrair(const QString& parte, const QString& expr) const override {

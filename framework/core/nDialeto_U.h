@@ -47,6 +47,13 @@ public:
 
     virtual bool BlobsComLinhas() const = 0;   // false: fetch blobs on demand
 
+    // True when a refused statement undoes only its own changes and leaves
+    // the transaction usable, so that no savepoint is needed around it.
+    virtual bool RecusaPreservaTransacao() const = 0;
+    // Whether the engine still holds an open transaction on the connection
+    // (some failures, a full disk say, make SQLite undo the whole of it).
+    virtual bool TransacaoAberta(const QSqlDatabase& db) const = 0;
+
 protected:
     virtual QString TipoDataHora() const = 0;
     virtual QString TipoBlob() const = 0;

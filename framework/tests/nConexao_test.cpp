@@ -104,6 +104,40 @@ TEST_F(Conexao, RefusedInsertUnderSavepointKeepsTransactionUsable) {
     EXPECT_EQ(Linhas(), 2);
 }
 
+// SQLite runs refusable statements without a savepoint; when a failure makes
+// it undo the whole transaction (here a trigger's RAISE(ROLLBACK)) the
+// outermost commit reports it and writes nothing that followed. PostgreSQL
+// undoes the savepoint only and goes on.
+TEST_F(Conexao, StatementThatUndoesTheTransactionIsNeverReportedCommitted) {
+    const bool sqlite = FConexao->Dialeto().Tipo() == ntbSQLite;
+    if (sqlite)
+        FConexao->ExecuteDirect("create trigger T_RECUSA before insert on T when new.CODIGO = 99 "
+                                "begin select raise(rollback, 'recusado'); end");
+    else {
+        FConexao->ExecuteDirect("create function T_RECUSA() returns trigger as $$ begin "
+                                "if new.CODIGO = 99 then raise exception 'recusado'; end if; return new; end $$ "
+                                "language plpgsql");
+        FConexao->ExecuteDirect("create trigger T_RECUSA before insert on T for each row execute function T_RECUSA()");
+    }
+    FConexao->StartTransaction();
+    Inserir(1);
+    EXPECT_THROW(FConexao->ExecutarProtegido([&] { Inserir(99); }), EnBanco);
+    Inserir(2);
+    if (sqlite) {
+        EXPECT_THROW(FConexao->Commit(), EnBanco);
+        EXPECT_FALSE(FConexao->InTransaction());
+        EXPECT_EQ(Linhas(), 0);
+    } else {
+        FConexao->Commit();
+        EXPECT_EQ(Linhas(), 2);
+    }
+    // The connection is usable again.
+    FConexao->StartTransaction();
+    Inserir(3);
+    FConexao->Commit();
+    EXPECT_EQ(ExecutarSQL("select CODIGO from T where CODIGO = 3")->RecordCount(), 1);
+}
+
 TEST_F(Conexao, OtherConnectionSeesOnlyCommittedRows) {
     auto outra = NovaConexao();
     FConexao->StartTransaction();
