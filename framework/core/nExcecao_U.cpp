@@ -17,3 +17,16 @@ EnAbort::EnAbort() : EnErro(QStringLiteral("Operação abortada")) {}
 void Abort() { throw EnAbort(); }
 
 bool ErroBanco(const std::exception& e) { return dynamic_cast<const EnBanco*>(&e) != nullptr; }
+
+bool ErroChaveDuplicada(const EnBanco& e) {
+    const QString& codigo = e.Codigo();
+    // 23505 unique_violation; SQLite's extended codes for primary key and unique.
+    if (codigo == QLatin1String("23505") || codigo == QLatin1String("1555") || codigo == QLatin1String("2067"))
+        return true;
+    // SQLite's primary code 19 covers every constraint (not null, check, a
+    // trigger's abort): only its text tells a duplicate key.
+    if (!codigo.isEmpty() && codigo != QLatin1String("19")) return false;
+    return e.Mensagem().contains(QLatin1String("UNIQUE constraint failed"), Qt::CaseInsensitive) ||
+           (codigo.isEmpty() &&
+            e.Mensagem().contains(QLatin1String("duplicate key value violates unique constraint"), Qt::CaseInsensitive));
+}

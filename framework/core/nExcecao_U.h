@@ -57,3 +57,8 @@ public:
 
 // True when the exception is a database error.
 bool ErroBanco(const std::exception& e);
+
+// Whether the database refused the statement because a row with the same
+// primary or unique key is already there (SQLite's UNIQUE constraint,
+// PostgreSQL's SQLSTATE 23505); false for every other refusal.
+bool ErroChaveDuplicada(const EnBanco& e);

@@ -72,13 +72,14 @@ void TnFDQuery::Executar() {
         FQuery->bindValue(static_cast<int>(i), d.ValorParaBind(FValores.value(ocorrencias[i])));
     if (!FQuery->exec()) {
         const QString erro = TextoErro(FQuery->lastError());
+        const QString codigo = FQuery->lastError().nativeErrorCode();
         TnDMConexao& c = Conexao();
         if (c.InTransaction()) {
             c.AdiarDescarte(std::move(*FQuery));
             FQuery.reset();
             FPreparado = false;
         }
-        throw EnBanco(QStringLiteral("Erro no banco de dados: %1").arg(erro), FTexto);
+        throw EnBanco(QStringLiteral("Erro no banco de dados: %1").arg(erro), FTexto, codigo);
     }
     FLinhasAfetadas = FQuery->numRowsAffected();
 }

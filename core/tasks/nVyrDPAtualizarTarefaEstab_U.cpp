@@ -1,0 +1,114 @@
+#include "nVyrDPAtualizarTarefaEstab_U.h"
+
+#include "nClientDataSet_U.h"
+#include "nDataUtil_U.h"
+#include "nIntervalo_U.h"
+#include "nRegistroClasse_U.h"
+#include "nSQLDataSet_U.h"
+
+TnVyrDPAtualizarTarefaEstab::TnVyrDPAtualizarTarefaEstab(QObject* owner) : TnDMPowerParam(owner) {
+    TnpqPowerParam& p = npqPowerParam;
+    p.Caption = QStringLiteral("Gerar Tarefas por Filial");
+    p.Adicionar("pCodigoEmpresa", "Empresa", ntcMultiSelecao, ftSmallint, true).MultiSelecao = true;
+    TnItemPowerParam& estab = p.Adicionar("pCodigoEstab1", "Matriz / Filial", ntcLinkEdit, ftSmallint, true);
+    estab.MultiSelecao = true;
+    estab.Dicionario = QStringLiteral("CODIGOESTAB");
+    estab.LinkLookupDataSetNome = QStringLiteral("nKyvDCEstab");
+    estab.LinkKeyFields = QStringLiteral("CodigoEstab");
+    estab.Hint = QStringLiteral("Informe o código da matriz ou filial");
+    p.Adicionar("pCodigoTarefa", "Tarefa", ntcMultiSelecao, ftInteger).MultiSelecao = true;
+    TnItemPowerParam& classif = p.Adicionar("pClassifTarefa", "Classificação", ntcLink, ftString);
+    classif.MultiSelecao = true;
+    classif.LinkLookupDataSetNome = QStringLiteral("nVyrDCTarefa");
+    classif.LinkKeyFields = QStringLiteral("ClassifTarefa");
+    classif.Hint = QStringLiteral("Informe a classificação da tarefa");
+    TnItemPowerParam& padrao = p.Adicionar("pUsuarioPadrao", "Utilizar usuário configurado?", ntcComboBox, ftSmallint, true);
+    padrao.Dicionario = QStringLiteral("DICSIMNAO");
+    padrao.NomesValores = {"Sim=1", "Não=0"};
+    padrao.Hint = QStringLiteral("Informe se utiliza usuário configurado");
+    padrao.SetValorPadrao("1");
+    p.Adicionar("pCodigoUsuario", "Usuário", ntcEdit, ftSmallint);
+    npqPowerParamParamChange(padrao);
+    p.OnParamChange = [this](TnItemPowerParam& item) { npqPowerParamParamChange(item); };
+}
+
+TnDefinicaoForm TnVyrDPAtualizarTarefaEstab::Definicao() {
+    TnDefinicaoForm d;
+    d.DefAdic.Menus = {{.Caption = "Gerar Tarefas por Filial", .Category = "01 Cadastros\\05 -Tarefas", .Index = 21}};
+    d.DataSet.Caption = QStringLiteral("Gerar Tarefas por Filial");
+    return d;
+}
+
+// The user is typed only when the configured one is not used.
+void TnVyrDPAtualizarTarefaEstab::npqPowerParamParamChange(TnItemPowerParam& item) {
+    if (item.Nome.compare(QLatin1String("pUsuarioPadrao"), Qt::CaseInsensitive) != 0) return;
+    const bool digitado = item.Valor().trimmed() == QLatin1String("0");
+    EdEnabledField("pCodigoUsuario", digitado);
+    EdRequiredField("pCodigoUsuario", digitado);
+}
+
+QString TnVyrDPAtualizarTarefaEstab::SqlEstabs() const {
+    return QStringLiteral("select E.CODIGOEMPRESA, E.CODIGOESTAB from ESTAB E "
+                          "join EMPRESA M on M.CODIGOEMPRESA = E.CODIGOEMPRESA where 1 = 1") +
+           FilterInterval("E.CODIGOEMPRESA", GetValues("pCodigoEmpresa").trimmed(), ntiNumerico, true) +
+           FilterInterval("E.CODIGOESTAB", GetValues("pCodigoEstab1").trimmed(), ntiNumerico, true) +
+           QStringLiteral(" order by E.CODIGOEMPRESA, E.CODIGOESTAB");
+}
+
+// Synthetic tasks are titles: they are never assigned.
+QString TnVyrDPAtualizarTarefaEstab::SqlTarefas() const {
+    return QStringLiteral("select T.CODIGOTAREFA, T.CLASSIFTAREFA, T.CODIGOUSUARIORESP from TAREFA T "
+                          "where T.TIPOTAREFA <> 1") +
+           FilterInterval("T.CODIGOTAREFA", GetValues("pCodigoTarefa").trimmed(), ntiNumerico, true) +
+           FilterInterval("T.CLASSIFTAREFA", GetValues("pClassifTarefa").trimmed(), ntiTexto, true) +
+           QStringLiteral(" order by T.CODIGOTAREFA");
+}
+
+void TnVyrDPAtualizarTarefaEstab::Executar() {
+    TnDMPowerParam::Executar();
+    const qint64 inicio = TempoInicio();
+    FUsuarioConfigurado = GetValues("pUsuarioPadrao").trimmed() == QLatin1String("1");
+    FUsuario = FUsuarioConfigurado || Param("pCodigoUsuario").Vazio() ? QVariant() : QVariant(GetAsInteger("pCodigoUsuario"));
+    FGerados = 0;
+
+    Mensagem.Limpar();
+    std::unique_ptr<TnClientDataSet> estabs = ExecutarSQL(SqlEstabs());
+    std::unique_ptr<TnClientDataSet> tarefas = ExecutarSQL(SqlTarefas());
+    std::unique_ptr<TnProgresso> progresso = CriarProgresso();
+    progresso->MostrarMultiplo();
+    progresso->ConfigurarProgressoTotal(0, estabs->RecordCount(),
+                                        QStringLiteral("Gerando relacionamento Tarefas x Empresas/Filiais... "));
+    for (estabs->First(); !estabs->Eof(); estabs->Next()) {
+        GerarEstab(*estabs, *tarefas, *progresso);
+        progresso->IncProgressoTotal();
+        nProcessarMensagens();
+    }
+    Mensagem.Adicionar(4, QStringLiteral("Foi(ram) gerado(s) %1 relacionamento(s).").arg(FGerados));
+    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    DestruirSQL(tarefas);
+    DestruirSQL(estabs);
+}
+
+void TnVyrDPAtualizarTarefaEstab::GerarEstab(const TnClientDataSet& estab, TnClientDataSet& tarefas,
+                                             TnProgresso& progresso) {
+    const QVariant empresa = estab.FieldByName("CODIGOEMPRESA").Value();
+    const QVariant codigo = estab.FieldByName("CODIGOESTAB").Value();
+    const QVariant usuarioEstab = FUsuarioConfigurado ? nVyrUsuarioEstab(empresa, codigo) : QVariant();
+    progresso.ConfigurarProgressoParcial(0, tarefas.RecordCount());
+    for (tarefas.First(); !tarefas.Eof(); tarefas.Next()) {
+        if (FInsercao.Inserir(empresa, codigo, tarefas.FieldByName("CODIGOTAREFA").Value(),
+                              Responsavel(tarefas, usuarioEstab)))
+            ++FGerados;
+        progresso.IncProgressoParcial();
+    }
+}
+
+// The task's own responsible user, else the branch's configured one; or the
+// user typed, when the configured one is not used.
+QVariant TnVyrDPAtualizarTarefaEstab::Responsavel(const TnClientDataSet& tarefa, const QVariant& usuarioEstab) const {
+    if (!FUsuarioConfigurado) return FUsuario;
+    const QVariant daTarefa = tarefa.FieldByName("CODIGOUSUARIORESP").Value();
+    return daTarefa.isNull() ? usuarioEstab : daTarefa;
+}
+
+N_REGISTRAR_CLASSE(TnVyrDPAtualizarTarefaEstab)
