@@ -6,8 +6,10 @@ namespace {
 TnServicoDialogo* Servico = nullptr;
 }
 
-int TnDialogoRoteiro::MessageDlg(const QString& texto, TnTipoDialogo, const QStringList& botoes, int, int) {
+int TnDialogoRoteiro::MessageDlg(const QString& texto, TnTipoDialogo, const QStringList& botoes, int, int,
+                                 const QString& titulo) {
     FPerguntas << texto;
+    FTitulos << titulo;
     if (FRespostas.isEmpty()) throw EnErro(QStringLiteral("Pergunta sem resposta: %1").arg(texto));
     const QString r = FRespostas.takeFirst().trimmed();
     for (qsizetype i = 0; i < botoes.size(); ++i)
@@ -22,9 +24,10 @@ int TnDialogoRoteiro::MessageDlg(const QString& texto, TnTipoDialogo, const QStr
 void nDefinirServicoDialogo(TnServicoDialogo* servico) { Servico = servico; }
 TnServicoDialogo* nServicoDialogo() { return Servico; }
 
-int nMessageDlg(const QString& texto, TnTipoDialogo tipo, const QStringList& botoes, int padrao, int cancelar) {
+int nMessageDlg(const QString& texto, TnTipoDialogo tipo, const QStringList& botoes, int padrao, int cancelar,
+                const QString& titulo) {
     if (!Servico) throw EnErro(QStringLiteral("Pergunta sem resposta: %1").arg(texto));
-    return Servico->MessageDlg(texto, tipo, botoes, padrao, cancelar);
+    return Servico->MessageDlg(texto, tipo, botoes, padrao, cancelar, titulo);
 }
 
 void nShowMessage(const QString& texto) {

@@ -10,9 +10,9 @@ enum TnTipoDialogo { mtConfirmation, mtInformation, mtWarning, mtError };
 class TnServicoDialogo {
 public:
     virtual ~TnServicoDialogo() = default;
-    // The index of the chosen button.
+    // The index of the chosen button; an empty title is the program's name.
     virtual int MessageDlg(const QString& texto, TnTipoDialogo tipo, const QStringList& botoes, int padrao,
-                           int cancelar) = 0;
+                           int cancelar, const QString& titulo = {}) = 0;
     virtual void ShowMessage(const QString& texto) = 0;
 };
 
@@ -22,14 +22,16 @@ class TnDialogoRoteiro : public TnServicoDialogo {
 public:
     explicit TnDialogoRoteiro(const QStringList& respostas = {}) : FRespostas(respostas) {}
     int MessageDlg(const QString& texto, TnTipoDialogo tipo, const QStringList& botoes, int padrao,
-                   int cancelar) override;
+                   int cancelar, const QString& titulo = {}) override;
     void ShowMessage(const QString& texto) override { FAvisos << texto; }
     const QStringList& Perguntas() const { return FPerguntas; }
+    const QStringList& Titulos() const { return FTitulos; }   // one per question
     const QStringList& Avisos() const { return FAvisos; }
 
 private:
     QStringList FRespostas;
     QStringList FPerguntas;
+    QStringList FTitulos;
     QStringList FAvisos;
 };
 
@@ -39,5 +41,5 @@ TnServicoDialogo* nServicoDialogo();
 
 int nMessageDlg(const QString& texto, TnTipoDialogo tipo = mtConfirmation,
                 const QStringList& botoes = {QStringLiteral("Sim"), QStringLiteral("Não")}, int padrao = 0,
-                int cancelar = -1);
+                int cancelar = -1, const QString& titulo = {});
 void nShowMessage(const QString& texto);

@@ -59,9 +59,9 @@ QString SemAtalho(QString texto) {
 class TnJanelaMensagem : public QDialog {
 public:
     TnJanelaMensagem(const QString& texto, TnTipoDialogo tipo, const QStringList& botoes, int padrao, int cancelar,
-                     QWidget* parent)
+                     const QString& titulo, QWidget* parent)
         : QDialog(parent), FCancelar(cancelar) {
-        setWindowTitle(QGuiApplication::applicationDisplayName());
+        setWindowTitle(titulo.isEmpty() ? QGuiApplication::applicationDisplayName() : titulo);
         auto* icone = new QLabel;
         const int lado = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
         icone->setPixmap(style()->standardIcon(Icone(tipo), nullptr, this).pixmap(lado, lado));
@@ -195,9 +195,9 @@ private:
 }  // namespace
 
 int TnDialogoJanela::MessageDlg(const QString& texto, TnTipoDialogo tipo, const QStringList& botoes, int padrao,
-                                int cancelar) {
+                                int cancelar, const QString& titulo) {
     const QStringList captions = botoes.isEmpty() ? QStringList{QStringLiteral("OK")} : botoes;
-    TnJanelaMensagem janela(texto, tipo, captions, padrao, cancelar, QApplication::activeWindow());
+    TnJanelaMensagem janela(texto, tipo, captions, padrao, cancelar, titulo, QApplication::activeWindow());
     return janela.Executar();
 }
 

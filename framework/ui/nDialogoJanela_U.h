@@ -16,7 +16,7 @@ class QDialog;
 class TnDialogoJanela : public TnServicoDialogo {
 public:
     int MessageDlg(const QString& texto, TnTipoDialogo tipo, const QStringList& botoes, int padrao,
-                   int cancelar) override;
+                   int cancelar, const QString& titulo = {}) override;
     void ShowMessage(const QString& texto) override;
 };
 
