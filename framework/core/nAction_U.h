@@ -21,6 +21,7 @@ public:
     QString Hint;
     int Index = 0;
     QString ShortCut;          // as typed in ShortCutStr ("Shift+Ctrl+T")
+    QStringList SecondaryShortCuts;   // further keys of the same action
     int ImageIndex = -1;
     bool Separador = false;
     bool CriarMenu = true;     // off for consults and rights-only entries

@@ -63,7 +63,7 @@ TnDecimal DecimalDeDouble(double valor, int escala) {
 
 QString TnFieldDefinicao::ValorDoTexto(const QString& texto) const {
     for (const QString& l : NomesValores) {
-        const qsizetype i = l.indexOf(QLatin1Char('='));
+        const qsizetype i = l.lastIndexOf(QLatin1Char('='));
         if (i >= 0 && l.left(i) == texto) return l.mid(i + 1);
     }
     return texto;
@@ -71,7 +71,7 @@ QString TnFieldDefinicao::ValorDoTexto(const QString& texto) const {
 
 QString TnFieldDefinicao::TextoDoValor(const QString& valor) const {
     for (const QString& l : NomesValores) {
-        const qsizetype i = l.indexOf(QLatin1Char('='));
+        const qsizetype i = l.lastIndexOf(QLatin1Char('='));
         if (i >= 0 && l.mid(i + 1) == valor) return l.left(i);
     }
     return valor;

@@ -27,7 +27,7 @@ struct TnFieldDefinicao {
     QString Dicionario;               // data dictionary entry giving defaults
     QStringList DicListaProperty;     // properties the definition fixes itself
     bool AutoIncrementar = false;     // a new row takes the next free code
-    QStringList NomesValores;         // "text=value" lines
+    QStringList NomesValores;         // "text=value" lines, the value after the last "="
     TnTipoControle TipoControle = ntcDefault;
     TnTipoData TipoData = ntdNenhum;
     QString LinkKeyFields;            // this row's key fields, ";"-separated

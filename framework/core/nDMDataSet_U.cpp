@@ -336,3 +336,13 @@ void TnDMDataSet::AtualizarDetalhes() {
         else if (nClientDataSet->State() == dsBrowse) detalhe->Abrir();
     }
 }
+
+// ---------------------------------------------------------------- registers
+bool TnDMClientDataSet::HouveAlteracoes() const {
+    for (int i = 0; i < nClientDataSet->FieldCount(); ++i) {
+        const TnField& f = nClientDataSet->Fields(i);
+        if (f.Calculado()) continue;
+        if (f.IsNull() != f.OldValue().isNull() || (!f.IsNull() && f.Value() != f.OldValue())) return true;
+    }
+    return false;
+}

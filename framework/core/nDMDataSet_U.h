@@ -119,6 +119,11 @@ public:
     bool PodeRefresh() const { return FPodeRefresh; }
     void SetPodeRefresh(bool ligado) { FPodeRefresh = ligado; }
 
+protected:
+    // Whether a stored field of the row being edited differs from its value
+    // before the edit (calculated fields left out).
+    bool HouveAlteracoes() const;
+
 private:
     bool FPodeRefresh = true;
 };

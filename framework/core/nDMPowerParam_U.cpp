@@ -1,6 +1,7 @@
 #include "nDMPowerParam_U.h"
 
 #include "nConexao_U.h"
+#include "nDialogo_U.h"
 #include "nExcecao_U.h"
 
 TnDMPowerParam::TnDMPowerParam(QObject* owner) : TnDM(owner) {}
@@ -48,4 +49,22 @@ void TnDMPowerParam::ExecutarProtegido() {
         throw;
     }
     FExecutando = false;
+}
+
+void TnDMPowerParam::ConfigurarForm(TnFormulario& form) {
+    FForm = &form;
+    AntesConfigurar(form);
+    DepoisConfigurar(form);
+}
+
+void TnDMPowerParam::DestruirForm() {
+    if (!FForm) return;
+    DoFormDestroy();
+    FForm = nullptr;
+}
+
+bool TnDMPowerParam::PodeFechar() {
+    if (!TemAlteracao()) return true;
+    return nMessageDlg(QStringLiteral("Existem alterações não gravadas. Deseja sair assim mesmo?"), mtConfirmation,
+                       {QStringLiteral("Sim"), QStringLiteral("Não")}, 1, 1, FForm ? FForm->Caption() : QString()) == 0;
 }

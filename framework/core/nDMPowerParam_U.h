@@ -1,7 +1,9 @@
 // Process base: a parameter set, a message list, progress, and Executar.
 #pragma once
 
+#include "nArvoreMensagem_U.h"
 #include "nDM_U.h"
+#include "nFormulario_U.h"
 #include "nListaMensagem_U.h"
 #include "nPowerParam_U.h"
 #include "nProgresso_U.h"
@@ -16,6 +18,13 @@ public:
 
     TnpqPowerParam npqPowerParam;
     TnListaMensagem Mensagem;
+    // The message tree, shown on the form when the process asks for it.
+    TnArvoreMensagem ArvoreMensagem;
+    void SetMsgTreeExibir(bool ligado) { FMsgTreeExibir = ligado; }
+    bool MsgTreeExibir() const { return FMsgTreeExibir; }
+    TnNoMensagem* MsgTree(int tipo, const QString& texto, TnNoMensagem* pai = nullptr) {
+        return ArvoreMensagem.Adicionar(tipo, texto, pai);
+    }
 
     // The framework opens no transaction around Executar: processes that
     // write without one keep what they wrote when they fail. A process that
@@ -59,7 +68,23 @@ public:
 
     std::unique_ptr<TnProgresso> CriarProgresso() { return ::CriarProgresso(this); }
 
+    // ---- The form: AntesConfigurar, the framework's build, DepoisConfigurar.
+    // The form calls ConfigurarForm once its controls exist and DestruirForm
+    // before it goes; Form() is the form in between.
+    void ConfigurarForm(TnFormulario& form);
+    void DestruirForm();
+    TnFormulario* Form() const { return FForm; }
+    virtual void AntesConfigurar(TnFormulario&) {}
+    virtual void DepoisConfigurar(TnFormulario&) {}
+    // Before the form lets go: what a process made on it goes.
+    virtual void DoFormDestroy() {}
+    // The form's close: with changes not saved the user is asked whether to
+    // leave them. False keeps the form open.
+    virtual bool PodeFechar();
+
 private:
     bool FExecutando = false;
     bool FTemAlteracao = false;
+    bool FMsgTreeExibir = false;
+    TnFormulario* FForm = nullptr;
 };

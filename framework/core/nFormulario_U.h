@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <functional>
 
+class TnpqPowerParam;
+
 class TnFormulario {
 public:
     virtual ~TnFormulario() = default;
@@ -36,6 +38,50 @@ public:
         (void)pixels;
     }
 
+    // The window's title.
+    virtual QString Caption() const { return {}; }
+
+    // ---- Status bar: panel 0 is the form's own; added panels follow it.
+    // Adds a panel of that width and answers its index.
+    virtual int AdicionarPainelStatus(int largura) {
+        (void)largura;
+        return -1;
+    }
+    virtual void SetTextoPainelStatus(int painel, const QString& texto) {
+        (void)painel;
+        (void)texto;
+    }
+
+    // ---- What a module changes in the controls it was given
+    // The field's parameter-set control edits values instead of items: one
+    // editor per item of the set conjunto answers (the row's, none when it
+    // has none), asked again whenever the row is shown; gravar stores the
+    // values typed.
+    virtual void EditarValoresConjunto(const QString& campo, std::function<const TnpqPowerParam*()> conjunto,
+                                       std::function<void(const TnpqPowerParam&)> gravar) {
+        (void)campo;
+        (void)conjunto;
+        (void)gravar;
+    }
+    // The control takes the height the form has left.
+    virtual void PreencherArea(const QString& campo) { (void)campo; }
+    virtual void DefinirLargura(const QString& campo, int pixels) {
+        (void)campo;
+        (void)pixels;
+    }
+    // The control's context menu: the actions in order, nullptr a separator.
+    // The actions must outlive the form.
+    virtual void DefinirMenuPopup(const QString& campo, const QList<TnAction*>& itens) {
+        (void)campo;
+        (void)itens;
+    }
+    // Runs acao when the user leaves the control with Tab or Enter, after
+    // the value typed is written.
+    virtual void AoSairComTecla(const QString& campo, std::function<void()> acao) {
+        (void)campo;
+        (void)acao;
+    }
+
     static QString NomeAcaoBotao(const QString& nome);
 };
 
@@ -44,8 +90,17 @@ public:
     explicit TnFormularioHeadless(bool visual = true) : FVisual(visual) {}
     bool EhVisual() const override { return FVisual; }
     TnActionList& Acoes() override { return FAcoes; }
+    int AdicionarPainelStatus(int) override {
+        FPaineis << QString();
+        return int(FPaineis.size());
+    }
+    void SetTextoPainelStatus(int painel, const QString& texto) override {
+        if (painel >= 1 && painel <= FPaineis.size()) FPaineis[painel - 1] = texto;
+    }
+    QString TextoPainelStatus(int painel) const { return FPaineis.value(painel - 1); }
 
 private:
     bool FVisual;
     TnActionList FAcoes;
+    QStringList FPaineis;   // the added panels, from index 1
 };

@@ -65,7 +65,7 @@ QString Rotulo(const TnItemPowerParam& item) { return item.Caption.isEmpty() ? i
 // The stored value of a value-list text ("Mensal" -> "4"), or the text itself.
 QString ValorDaLista(const QStringList& nomesValores, const QString& texto) {
     for (const QString& linha : nomesValores) {
-        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        const qsizetype igual = linha.lastIndexOf(QLatin1Char('='));
         if (igual < 0) continue;
         if (linha.left(igual).compare(texto, Qt::CaseInsensitive) == 0) return linha.mid(igual + 1);
     }
@@ -74,7 +74,7 @@ QString ValorDaLista(const QStringList& nomesValores, const QString& texto) {
 
 bool ValorNaLista(const QStringList& nomesValores, const QString& valor) {
     for (const QString& linha : nomesValores)
-        if (linha.mid(linha.indexOf(QLatin1Char('=')) + 1) == valor) return true;
+        if (linha.mid(linha.lastIndexOf(QLatin1Char('=')) + 1) == valor) return true;
     return false;
 }
 
@@ -170,7 +170,7 @@ bool TnItemPowerParam::GetAsBoolean() const {
 
 QString TnItemPowerParam::TextoDoValor(const QString& valor) const {
     for (const QString& linha : NomesValores) {
-        const qsizetype igual = linha.indexOf(QLatin1Char('='));
+        const qsizetype igual = linha.lastIndexOf(QLatin1Char('='));
         if (igual >= 0 && linha.mid(igual + 1) == valor) return linha.left(igual);
     }
     return valor;

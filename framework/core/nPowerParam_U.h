@@ -32,7 +32,7 @@ public:
     bool Visivel = true;
     QString Hint;
     QString Dicionario;           // data dictionary entry
-    QStringList NomesValores;     // "text=value" lines
+    QStringList NomesValores;     // "text=value" lines, the value after the last "="
     QString LinkLookupDataSetNome;  // consult that lists the choices
     QString LinkLookupResultField;
     QString LinkKeyFields;        // ";"-separated

@@ -27,7 +27,7 @@ void TnEditorLista::Preencher(const QStringList& nomesValores) {
     const QString atual = Texto();
     FCombo->clear();
     for (const QString& linha : nomesValores) {
-        const qsizetype i = linha.indexOf(QLatin1Char('='));
+        const qsizetype i = linha.lastIndexOf(QLatin1Char('='));
         FCombo->addItem(i < 0 ? linha : linha.left(i), i < 0 ? linha : linha.mid(i + 1));
     }
     FLista = nomesValores;

@@ -21,7 +21,7 @@ void TnEditorMarcar::Configurar(const TnDescricaoEditor& d) {
     FCarregando = true;
     FLista->clear();
     for (const QString& linha : d.NomesValores) {
-        const qsizetype i = linha.indexOf(QLatin1Char('='));
+        const qsizetype i = linha.lastIndexOf(QLatin1Char('='));
         auto* item = new QListWidgetItem(i < 0 ? linha : linha.left(i), FLista);
         item->setData(Qt::UserRole, i < 0 ? linha : linha.mid(i + 1));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);

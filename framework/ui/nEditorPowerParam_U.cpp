@@ -1,6 +1,7 @@
 #include "nEditorPowerParam_U.h"
 
 #include "nExcecao_U.h"
+#include "nFraParametros_U.h"
 #include "nPowerParamObjeto_U.h"
 
 #include <QComboBox>
@@ -42,6 +43,18 @@ QComboBox* CaixaTipo(int indice) {
     for (const TnTipoItem& t : TiposItem) c->addItem(QString::fromUtf8(t.Texto));
     c->setCurrentIndex(indice);
     return c;
+}
+
+// The same items, in the same order, of the same kinds and captions.
+bool MesmosItens(const TnpqPowerParam& a, const TnpqPowerParam& b) {
+    if (a.GetCount() != b.GetCount()) return false;
+    for (int i = 0; i < a.GetCount(); ++i) {
+        const TnItemPowerParam &x = a.GetParams(i), &y = b.GetParams(i);
+        if (x.Nome != y.Nome || x.Caption != y.Caption || x.CtrlType != y.CtrlType || x.Tipo != y.Tipo ||
+            x.NomesValores != y.NomesValores)
+            return false;
+    }
+    return true;
 }
 
 // What the list does not show stays as it was.
@@ -143,6 +156,56 @@ TnEditorPowerParam::TnEditorPowerParam(QWidget* parent)
     MostrarResumo();
 }
 
+TnEditorPowerParam::~TnEditorPowerParam() {
+    if (FValores) FValores->Esquecer();   // the copy goes before the editors
+}
+
+void TnEditorPowerParam::EditarValores(std::function<const TnpqPowerParam*()> conjunto,
+                                       std::function<void(const TnpqPowerParam&)> gravar) {
+    FConjunto = std::move(conjunto);
+    FGravar = std::move(gravar);
+    if (!FValores) {
+        FValores = new TnFraParametros(this);
+        FValores->setObjectName(QStringLiteral("Valores"));
+        layout()->addWidget(FValores);
+        // Typing starts editing the row; a value written goes to the owner.
+        connect(FValores, &TnFraParametros::Alterado, this, [this] { emit Alterado(); });
+        connect(FValores, &TnFraParametros::ValorGravado, this, [this] {
+            if (FCopia && FGravar) FGravar(*FCopia);
+        });
+    }
+    FBotao->hide();
+    FResumo->hide();
+    setFocusProxy(nullptr);
+    Recarregar();
+}
+
+// The owner's set shown: values refreshed in place while the items are the
+// same (the focus stays where the user is), built again when they differ.
+void TnEditorPowerParam::Recarregar() {
+    const TnpqPowerParam* conjunto = FConjunto ? FConjunto() : nullptr;
+    if (!conjunto || conjunto->GetCount() == 0) {
+        FValores->Esquecer();
+        FCopia = std::make_unique<TnpqPowerParam>();
+        FValores->Montar(*FCopia);
+    } else if (FCopia && MesmosItens(*FCopia, *conjunto)) {
+        for (int i = 0; i < conjunto->GetCount(); ++i)
+            if (FCopia->GetParams(i).Valor() != conjunto->GetParams(i).Valor())
+                FCopia->GetParams(i).SetValue(conjunto->GetParams(i).Valor());
+        FValores->Atualizar();
+    } else {
+        FValores->Esquecer();
+        FCopia = std::make_unique<TnpqPowerParam>();
+        FCopia->Assign(*conjunto);
+        FValores->Montar(*FCopia);
+    }
+    updateGeometry();
+}
+
+void TnEditorPowerParam::Confirmar() {
+    if (FValores && !FValores->Gravar()) throw EnAbort();
+}
+
 bool TnEditorPowerParam::EditarItens(TnpqPowerParam& itens, QWidget* parent) {
     TnDlgItens dlg(itens, parent);
     for (;;) {
@@ -183,14 +246,21 @@ void TnEditorPowerParam::MostrarResumo() {
 }
 
 void TnEditorPowerParam::SetTexto(const QString& texto) {
+    // In value mode the row (or its task) may have changed with the same text.
+    if (FConjunto) {
+        FTexto = texto;
+        Recarregar();
+        return;
+    }
     if (texto == FTexto) return;
     FTexto = texto;
     MostrarResumo();
 }
 
-QWidget* TnEditorPowerParam::Foco() { return FBotao; }
+QWidget* TnEditorPowerParam::Foco() { return FConjunto ? static_cast<QWidget*>(FValores) : FBotao; }
 
 void TnEditorPowerParam::SetSomenteLeitura(bool ligado) {
     TnEditor::SetSomenteLeitura(ligado);
     FBotao->setEnabled(!ligado);
+    if (FValores) FValores->setEnabled(!ligado);
 }

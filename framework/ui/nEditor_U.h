@@ -30,7 +30,7 @@ struct TnDescricaoEditor {
     TnTipoDado Tipo = ftString;
     int Tamanho = 0;                     // text length; 0: no limit
     int Decimais = 0;                    // decimals of a fixed-point value
-    QStringList NomesValores;            // "text=value" lines
+    QStringList NomesValores;            // "text=value" lines, the value after the last "="
     QString CaracteresAceitos;           // empty: any character
     TnCharCase Caixa = ecNormal;
     TnTipoData TipoData = ntdNenhum;
@@ -68,6 +68,11 @@ public:
     // The inner widget that takes the focus and the keyboard.
     virtual QWidget* Foco();
     virtual void SetSomenteLeitura(bool ligado);
+    // An editor that stores its value itself (through its owner's callback)
+    // instead of handing the text back: the form then asks it to write what
+    // is still typed (Confirmar, which raises when a value is refused).
+    virtual bool GravaSozinho() const { return false; }
+    virtual void Confirmar() {}
     bool SomenteLeitura() const { return FSomenteLeitura; }
 
     // Takes a new description (a list, accepted characters or a length changed)

@@ -128,6 +128,7 @@ void TnFraParametros::CriarLinha(int linha, const QString& nome) {
     if (alto) FGrade->setRowStretch(linha, 1);
     connect(l.Editor, &TnEditor::Alterado, this, [this, nome] {
         if (TnLinha* x = Linha(nome)) x->Sujo = true;
+        emit Alterado(nome);
     });
     connect(l.Editor, &TnEditor::Concluido, this, [this, nome] {
         TnLinha* x = Linha(nome);
@@ -212,6 +213,19 @@ QSize TnFraParametros::sizeHint() const {
 TnEditor* TnFraParametros::Editor(const QString& nome) const {
     const TnLinha* l = Linha(nome);
     return l ? l->Editor : nullptr;
+}
+
+QStringList TnFraParametros::Nomes() const {
+    QStringList r;
+    for (const TnLinha& l : FLinhas) r << l.Nome;
+    return r;
+}
+
+void TnFraParametros::DefinirLargura(const QString& nome, int pixels) {
+    TnEditor* e = Editor(nome);
+    if (!e) return;
+    e->setFixedWidth(pixels);
+    FGrade->setAlignment(e, Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 QLabel* TnFraParametros::Rotulo(const QString& nome) const {

@@ -35,6 +35,10 @@ public:
 
     TnEditor* Editor(const QString& nome) const;
     QLabel* Rotulo(const QString& nome) const;
+    // The items shown, in order.
+    QStringList Nomes() const;
+    // The editor keeps that width, at the left of its column.
+    void DefinirLargura(const QString& nome, int pixels);
     // The refusal shown under the editors; hidden while there is none.
     QLabel* Recusa() const { return FRecusa; }
 
@@ -50,6 +54,8 @@ public:
 signals:
     // A value was written into its item.
     void ValorGravado(const QString& nome);
+    // The user is changing a value not yet written.
+    void Alterado(const QString& nome);
 
 private:
     struct TnLinha {

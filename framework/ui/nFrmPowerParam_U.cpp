@@ -5,9 +5,11 @@
 #include "nDMPowerParam_U.h"
 #include "nDialogo_U.h"
 #include "nExcecao_U.h"
+#include "nFraArvoreMensagem_U.h"
 #include "nFraListaMensagem_U.h"
 #include "nFraParametros_U.h"
 #include "nFraProgresso_U.h"
+#include "nEditor_U.h"
 #include "nModeloDataSet_U.h"
 
 #include <QAction>
@@ -16,6 +18,8 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QHeaderView>
@@ -27,8 +31,6 @@
 
 namespace {
 
-const QString PerguntaSair = QStringLiteral("Existem alterações não gravadas. Deseja sair assim mesmo?");
-
 void MostrarErro(const QString& texto) {
     try {
         nMessageDlg(texto, mtError, {QStringLiteral("OK")}, 0, 0);
@@ -37,11 +39,47 @@ void MostrarErro(const QString& texto) {
     }
 }
 
-QList<QKeySequence> Atalhos(const QString& atalho) {
+QList<QKeySequence> Atalhos(const QString& atalho, const QStringList& outros = {}) {
     QList<QKeySequence> r;
-    if (!atalho.isEmpty()) r << QKeySequence::fromString(atalho);
+    for (const QString& a : QStringList{atalho} + outros)
+        if (!a.isEmpty()) r << QKeySequence::fromString(a);
     return r;
 }
+
+QString Dica(const TnAction& a) {
+    QStringList teclas = QStringList{a.ShortCut} + a.SecondaryShortCuts;
+    teclas.removeAll(QString());
+    const QString t = teclas.join(QStringLiteral(", "));
+    return t.isEmpty() ? a.Hint : QStringLiteral("%1 (%2)").arg(a.Hint, t);
+}
+
+// Leaving an editor with Tab or Enter runs a step; Tab still moves on.
+class TnFiltroSaida : public QObject {
+public:
+    TnFiltroSaida(QWidget* dono, std::function<void()> aoSair) : QObject(dono), FAoSair(std::move(aoSair)) {}
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(objeto, evento);
+        const auto* k = static_cast<QKeyEvent*>(evento);
+        const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
+        const bool tab = k->key() == Qt::Key_Tab && m == Qt::NoModifier;
+        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m == Qt::NoModifier;
+        if (!tab && !enter) return QObject::eventFilter(objeto, evento);
+        auto* w = static_cast<QWidget*>(parent());
+        FAoSair();
+        if (tab) return false;
+        for (QWidget* p = w->nextInFocusChain(); p && p != w; p = p->nextInFocusChain())
+            if ((p->focusPolicy() & Qt::TabFocus) && p->isVisible() && p->isEnabled()) {
+                p->setFocus(Qt::TabFocusReason);
+                break;
+            }
+        return true;
+    }
+
+private:
+    std::function<void()> FAoSair;
+};
 
 }  // namespace
 
@@ -51,6 +89,7 @@ TnFrmPowerParam::TnFrmPowerParam(TnDMPowerParam& processo, QWidget* parent)
       FAcaoExecutar(&FAcoes.Adicionar()),
       FParametros(new TnFraParametros),
       FMensagem(new TnFraListaMensagem),
+      FArvore(new TnFraArvoreMensagem),
       FProgresso(new TnFraProgresso) {
     setObjectName(QStringLiteral("Frm") + processo.metaObject()->className());
     TnAction& a = *FAcaoExecutar;
@@ -64,6 +103,8 @@ TnFrmPowerParam::TnFrmPowerParam(TnDMPowerParam& processo, QWidget* parent)
 
     MontarJanela();
     FMensagem->Seguir(processo.Mensagem);
+    FArvore->Seguir(processo.ArvoreMensagem);
+    FArvore->setVisible(processo.MsgTreeExibir());
     FParametros->Montar(processo.npqPowerParam);
     connect(FParametros, &TnFraParametros::ValorGravado, this, &TnFrmPowerParam::AtualizarAcoes);
     FDestruido = connect(&processo, &QObject::destroyed, this, [this] {
@@ -71,6 +112,7 @@ TnFrmPowerParam::TnFrmPowerParam(TnDMPowerParam& processo, QWidget* parent)
         close();
     });
     MontarAbas();
+    processo.ConfigurarForm(*this);
     AtualizarControles();
     Dimensionar();
 }
@@ -78,7 +120,9 @@ TnFrmPowerParam::TnFrmPowerParam(TnDMPowerParam& processo, QWidget* parent)
 TnFrmPowerParam::~TnFrmPowerParam() {
     disconnect(FDestruido);
     if (!FProcesso) return;
+    FProcesso->DestruirForm();
     FMensagem->Desligar();
+    FArvore->Desligar();
     FParametros->Esquecer();
     if (auto* tab = qobject_cast<TnDMPowerParamTab*>(FProcesso)) {
         tab->OnCriarTab = nullptr;
@@ -90,6 +134,7 @@ TnFrmPowerParam::~TnFrmPowerParam() {
 void TnFrmPowerParam::Esquecer() {
     FProcesso = nullptr;
     FMensagem->Esquecer();
+    FArvore->Esquecer();
     FParametros->Esquecer();
 }
 
@@ -131,9 +176,11 @@ void TnFrmPowerParam::Dimensionar() {
     const QSize conteudo = FParametros->sizeHint() + (FAbas ? QSize(12, 40) : QSize());
     const int mensagens = 160;
     const int grade = FGrade ? 240 : 0;
-    FDivisor->setSizes(FGrade ? QList<int>{conteudo.height(), grade, mensagens} : QList<int>{conteudo.height(), mensagens});
-    FTamanho = QSize(qMax(FGrade ? 760 : 600, conteudo.width() + 40),
-                     qBound(360, conteudo.height() + grade + mensagens + 90, 800));
+    // A control that fills the form gets room for a screenful of lines.
+    const int parametros = FPreencher ? qMax(conteudo.height(), 420) : conteudo.height();
+    FDivisor->setSizes(FGrade ? QList<int>{parametros, grade, mensagens} : QList<int>{parametros, mensagens});
+    FTamanho = QSize(qMax(FGrade || FPreencher ? 760 : 600, conteudo.width() + 40),
+                     qBound(360, parametros + grade + mensagens + 90, 800));
     resize(FTamanho);
 }
 
@@ -169,6 +216,7 @@ QWidget* TnFrmPowerParam::MontarRodape() {
     layout->setContentsMargins(0, 4, 0, 0);
     layout->addWidget(FProgresso);
     layout->addWidget(FMensagem, 1);
+    layout->addWidget(FArvore, 1);
     return rodape;
 }
 
@@ -245,9 +293,7 @@ TnAction& TnFrmPowerParam::CriarToolButton(const QString& nome, const QString& h
     auto* qa = new QAction(a.Caption, this);
     qa->setObjectName(a.Name);
     qa->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(qa, &QAction::triggered, this, [this, &a] {
-        if (FParametros->Gravar()) Rodar([&a] { a.Execute(); });
-    });
+    connect(qa, &QAction::triggered, this, [this, &a] { RodarAcao(a); });
     addAction(qa);
     FBarra->addAction(qa);
     if (auto* b = qobject_cast<QToolButton*>(FBarra->widgetForAction(qa))) b->setAutoRaise(false);
@@ -257,7 +303,53 @@ TnAction& TnFrmPowerParam::CriarToolButton(const QString& nome, const QString& h
     return a;
 }
 
+void TnFrmPowerParam::RodarAcao(TnAction& a) {
+    if (a.Enabled && FParametros->Gravar()) Rodar([&a] { a.Execute(); });
+}
+
 QObject* TnFrmPowerParam::EdFindFieldControl(const QString& nome) { return FParametros->Editor(nome); }
+
+void TnFrmPowerParam::PreencherArea(const QString& nome) {
+    if (!FParametros->Editor(nome)) return;
+    FPreencher = true;
+    FDivisor->setStretchFactor(0, 1);
+    for (int i = 1; i < FDivisor->count(); ++i) FDivisor->setStretchFactor(i, 0);
+    Dimensionar();
+}
+
+void TnFrmPowerParam::DefinirLargura(const QString& nome, int pixels) { FParametros->DefinirLargura(nome, pixels); }
+
+void TnFrmPowerParam::DefinirMenuPopup(const QString& nome, const QList<TnAction*>& itens) {
+    TnEditor* e = FParametros->Editor(nome);
+    if (!e) return;
+    delete FMenus.take(nome.toLower());
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("Menu") + nome);
+    for (TnAction* a : itens) {
+        if (!a) {
+            menu->addSeparator();
+            continue;
+        }
+        QAction* qa = menu->addAction(a->Caption);
+        qa->setObjectName(a->Name);
+        connect(qa, &QAction::triggered, this, [this, a] { RodarAcao(*a); });
+    }
+    FMenus.insert(nome.toLower(), menu);
+    QWidget* alvo = e->Foco();
+    alvo->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(alvo, &QWidget::customContextMenuRequested, menu, [menu, alvo](const QPoint& p) {
+        menu->popup(alvo->mapToGlobal(p));
+    });
+}
+
+void TnFrmPowerParam::AoSairComTecla(const QString& nome, std::function<void()> acao) {
+    TnEditor* e = FParametros->Editor(nome);
+    if (!e || !acao) return;
+    QWidget* alvo = e->Foco();
+    alvo->installEventFilter(new TnFiltroSaida(alvo, [this, acao] {
+        if (FParametros->Gravar()) Rodar(acao);
+    }));
+}
 
 void TnFrmPowerParam::SetarFocoPrimeiro() { FParametros->FocarPrimeiro(); }
 
@@ -273,6 +365,8 @@ void TnFrmPowerParam::AtualizarControles() {
         else setWindowTitle(FProcesso->NomeClasse());
     }
     FParametros->Atualizar();
+    // With the tree shown the list appears once it has lines.
+    if (FProcesso->MsgTreeExibir()) FMensagem->setVisible(FProcesso->Mensagem.Count() > 0);
     AtualizarAcoes();
     // A run may have made the result's fields: the columns are read again.
     if (FGrade) {
@@ -285,17 +379,17 @@ void TnFrmPowerParam::AtualizarAcoes() {
     const TnAction& a = *FAcaoExecutar;
     const bool pode = a.Enabled && !FRodando && FProcesso;
     FBotaoExecutar->setText(a.Caption.contains(QLatin1Char('&')) ? a.Caption : QLatin1Char('&') + a.Caption);
-    FBotaoExecutar->setToolTip(a.ShortCut.isEmpty() ? a.Hint : QStringLiteral("%1 (%2)").arg(a.Hint, a.ShortCut));
+    FBotaoExecutar->setToolTip(Dica(a));
     FBotaoExecutar->setEnabled(pode);
     FBotaoExecutar->setDefault(true);
-    FAtalhoExecutar->setShortcuts(Atalhos(a.ShortCut) << QKeySequence(Qt::CTRL | Qt::Key_Return)
-                                                      << QKeySequence(Qt::CTRL | Qt::Key_Enter));
+    FAtalhoExecutar->setShortcuts(Atalhos(a.ShortCut, a.SecondaryShortCuts) << QKeySequence(Qt::CTRL | Qt::Key_Return)
+                                                                            << QKeySequence(Qt::CTRL | Qt::Key_Enter));
     FAtalhoExecutar->setEnabled(pode);
     for (auto i = FBotoes.cbegin(); i != FBotoes.cend(); ++i) {
         const TnAction& b = *i.key();
         i.value()->setText(b.Caption);
-        i.value()->setToolTip(b.ShortCut.isEmpty() ? b.Hint : QStringLiteral("%1 (%2)").arg(b.Hint, b.ShortCut));
-        i.value()->setShortcuts(Atalhos(b.ShortCut));
+        i.value()->setToolTip(Dica(b));
+        i.value()->setShortcuts(Atalhos(b.ShortCut, b.SecondaryShortCuts));
         i.value()->setEnabled(b.Enabled && !FRodando);
     }
 }
@@ -315,15 +409,14 @@ void TnFrmPowerParam::closeEvent(QCloseEvent* evento) {
 bool TnFrmPowerParam::PodeFechar() {
     // Closing in the middle of a run would free what the run is using.
     if (FRodando || FPerguntando) return false;
-    if (!FProcesso || !FProcesso->TemAlteracao()) return true;
+    if (!FProcesso) return true;
+    if (!FParametros->Gravar()) return false;
+    // The process answers (and may write first); a failure keeps the form open.
     FPerguntando = true;
-    int resposta = 1;
-    try {
-        resposta = nMessageDlg(PerguntaSair, mtConfirmation, {QStringLiteral("Sim"), QStringLiteral("Não")}, 1, 1);
-    } catch (const EnErro&) {
-    }
+    bool fechar = false;
+    const bool ok = Rodar([this, &fechar] { fechar = FProcesso->PodeFechar(); });
     FPerguntando = false;
-    return resposta == 0;
+    return ok && fechar;
 }
 
 TnFrmPowerParam* nCriarFormProcesso(TnDMPowerParam* processo, QWidget* parent) {

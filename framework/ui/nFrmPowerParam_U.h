@@ -13,12 +13,14 @@
 #include <functional>
 
 class QAction;
+class QMenu;
 class QPushButton;
 class QSplitter;
 class QTabWidget;
 class QTableView;
 class QToolBar;
 class TnDMPowerParam;
+class TnFraArvoreMensagem;
 class TnFraListaMensagem;
 class TnFraParametros;
 class TnFraProgresso;
@@ -36,6 +38,10 @@ public:
     TnDMPowerParam* Processo() const { return FProcesso; }
     TnFraParametros* Parametros() const { return FParametros; }
     TnFraListaMensagem* Mensagem() const { return FMensagem; }
+    // The message tree, shown when the process asks for it.
+    TnFraArvoreMensagem* ArvoreMensagem() const { return FArvore; }
+    // The context menu a process gave a control, nullptr without one.
+    QMenu* MenuPopup(const QString& nome) const { return FMenus.value(nome.toLower()); }
     TnFraProgresso* Progresso() const { return FProgresso; }
     QTabWidget* Abas() const { return FAbas; }   // nullptr unless the process has tabs
     QTableView* Grade() const { return FGrade; }  // the result grid; nullptr unless the process has one
@@ -62,6 +68,11 @@ public:
     QObject* EdFindFieldControl(const QString& nome) override;
     void SetarFocoPrimeiro() override;
     void AtualizarControles() override;
+    QString Caption() const override { return windowTitle(); }
+    void PreencherArea(const QString& nome) override;
+    void DefinirLargura(const QString& nome, int pixels) override;
+    void DefinirMenuPopup(const QString& nome, const QList<TnAction*>& itens) override;
+    void AoSairComTecla(const QString& nome, std::function<void()> acao) override;
 
     QSize sizeHint() const override;
 
@@ -81,6 +92,7 @@ private:
     void AtualizarAcoes();
     void Esquecer();
     bool PodeFechar();
+    void RodarAcao(TnAction& a);
 
     TnDMPowerParam* FProcesso;
     QMetaObject::Connection FDestruido;
@@ -88,6 +100,7 @@ private:
     TnAction* FAcaoExecutar;
     TnFraParametros* FParametros;
     TnFraListaMensagem* FMensagem;
+    TnFraArvoreMensagem* FArvore;
     TnFraProgresso* FProgresso;
     QTabWidget* FAbas = nullptr;
     QTableView* FGrade = nullptr;
@@ -96,6 +109,8 @@ private:
     QPushButton* FBotaoExecutar = nullptr;
     QAction* FAtalhoExecutar = nullptr;
     QHash<TnAction*, QAction*> FBotoes;
+    QHash<QString, QMenu*> FMenus;
+    bool FPreencher = false;
     bool FRodando = false;
     bool FMostrado = false;
     bool FPerguntando = false;

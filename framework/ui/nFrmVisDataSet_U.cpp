@@ -3,6 +3,7 @@
 #include "nClientDataSet_U.h"
 #include "nDMDataSet_U.h"
 #include "nEditorPesquisa_U.h"
+#include "nEditorPowerParam_U.h"
 #include "nEditor_U.h"
 #include "nExcecao_U.h"
 #include "nFormularios_U.h"
@@ -494,6 +495,43 @@ void TnFrmVisDataSet::AumentarAltura(const QString& campo, int pixels) {
     if (TnEditor* e = Editor(campo)) e->setMinimumHeight(e->sizeHint().height() + pixels);
 }
 
+int TnFrmVisDataSet::AdicionarPainelStatus(int largura) {
+    if (!FStatus) return -1;
+    auto* painel = new QLabel;
+    painel->setObjectName(QStringLiteral("Painel%1").arg(FPaineis.size() + 1));
+    painel->setFixedWidth(largura);
+    // Beside the form's own panel, before the row's position.
+    FStatus->insertPermanentWidget(int(FPaineis.size()), painel);
+    FPaineis << painel;
+    return int(FPaineis.size());
+}
+
+void TnFrmVisDataSet::SetTextoPainelStatus(int painel, const QString& texto) {
+    if (QLabel* l = PainelStatus(painel)) {
+        l->setText(texto);
+        l->setToolTip(texto);
+    }
+}
+
+QLabel* TnFrmVisDataSet::PainelStatus(int painel) const {
+    if (painel == 0) return FEstado;
+    return painel > 0 && painel <= FPaineis.size() ? FPaineis[painel - 1] : nullptr;
+}
+
+void TnFrmVisDataSet::EditarValoresConjunto(const QString& campo, std::function<const TnpqPowerParam*()> conjunto,
+                                            std::function<void(const TnpqPowerParam&)> gravar) {
+    TnLigacao* l = Ligacao(campo);
+    auto* e = l ? qobject_cast<TnEditorPowerParam*>(l->Editor) : nullptr;
+    if (!e) return;
+    e->EditarValores(std::move(conjunto), std::move(gravar));
+    // The items' editors take the column's width, their label at the top.
+    if (auto* g = e->parentWidget() ? qobject_cast<QGridLayout*>(e->parentWidget()->layout()) : nullptr) {
+        g->setAlignment(e, Qt::Alignment());
+        g->setAlignment(l->Rotulo, Qt::AlignTop | Qt::AlignRight);
+    }
+    e->SetTexto(TextoDoCampo(*l->Campo));
+}
+
 QAction* TnFrmVisDataSet::Acao(const QString& nome) const { return FQAcoes.value(nome.toLower()); }
 
 bool TnFrmVisDataSet::EhChave(const TnField& f) const {
@@ -566,6 +604,10 @@ void TnFrmVisDataSet::AoAlterar(TnLigacao& l) {
 void TnFrmVisDataSet::Escrever(TnLigacao& l) {
     TnClientDataSet* ds = DataSet();
     if (!ds->Active()) return;
+    if (l.Editor->GravaSozinho()) {
+        l.Editor->Confirmar();
+        return;
+    }
     const QString texto = l.Editor->Texto();
     auto* pesquisa = qobject_cast<TnEditorPesquisa*>(l.Editor);
     const bool comEscolha = pesquisa && !pesquisa->Escolha().isEmpty();

@@ -58,6 +58,13 @@ public:
     void AtualizarControles() override;
     void AoSoltarTecla(const QString& campo, std::function<QString(int tecla, const QString& texto)> tratar) override;
     void AumentarAltura(const QString& campo, int pixels) override;
+    QString Caption() const override { return windowTitle(); }
+    int AdicionarPainelStatus(int largura) override;
+    void SetTextoPainelStatus(int painel, const QString& texto) override;
+    // The panel's label: 0 the form's own, then the ones added.
+    QLabel* PainelStatus(int painel) const;
+    void EditarValoresConjunto(const QString& campo, std::function<const TnpqPowerParam*()> conjunto,
+                               std::function<void(const TnpqPowerParam&)> gravar) override;
 
     TnEditor* Editor(const QString& campo) const;
     QLabel* Rotulo(const QString& campo) const;
@@ -174,6 +181,7 @@ private:
     QStatusBar* FStatus = nullptr;
     QLabel* FEstado = nullptr;
     QLabel* FPosicao = nullptr;
+    QList<QLabel*> FPaineis;   // added to the status bar, from panel 1
     QVBoxLayout* FLayout = nullptr;
     QList<QWidget*> FConteudos;   // what the scroll areas hold, for the form's size
     QMenu* FMenuImprimir = nullptr;

@@ -1,0 +1,79 @@
+#include "nFraArvoreMensagem_U.h"
+
+#include "nArvoreMensagem_U.h"
+
+#include <QHeaderView>
+#include <QLabel>
+#include <QStyle>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+QStyle::StandardPixmap Icone(int tipo) {
+    switch (tipo) {
+    case 0: return QStyle::SP_MessageBoxWarning;
+    case 4: return QStyle::SP_FileDialogDetailedView;
+    default: return QStyle::SP_MessageBoxInformation;
+    }
+}
+
+}  // namespace
+
+TnFraArvoreMensagem::TnFraArvoreMensagem(QWidget* parent) : QWidget(parent), FArvore(new QTreeWidget) {
+    setObjectName(QStringLiteral("ArvoreMensagem"));
+    auto* titulo = new QLabel(QStringLiteral("Mensagem"));
+    QFont negrito = titulo->font();
+    negrito.setBold(true);
+    titulo->setFont(negrito);
+    titulo->setBuddy(FArvore);
+    FArvore->setHeaderHidden(true);
+    FArvore->setColumnCount(1);
+    FArvore->setIconSize(QSize(16, 16));
+    FArvore->setUniformRowHeights(true);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(titulo);
+    layout->addWidget(FArvore);
+}
+
+TnFraArvoreMensagem::~TnFraArvoreMensagem() { Desligar(); }
+
+void TnFraArvoreMensagem::Seguir(TnArvoreMensagem& arvore) {
+    Desligar();
+    FSeguida = &arvore;
+    Limpar();
+    std::function<void(const std::vector<std::unique_ptr<TnNoMensagem>>&)> todos = [&](const auto& nos) {
+        for (const auto& n : nos) {
+            Acrescentar(*n);
+            todos(n->Filhos);
+        }
+    };
+    todos(arvore.Raizes());
+    arvore.OnAdicionar = [this](const TnNoMensagem& n) { Acrescentar(n); };
+    arvore.OnLimpar = [this] { Limpar(); };
+}
+
+void TnFraArvoreMensagem::Desligar() {
+    if (!FSeguida) return;
+    FSeguida->OnAdicionar = nullptr;
+    FSeguida->OnLimpar = nullptr;
+    FSeguida = nullptr;
+}
+
+void TnFraArvoreMensagem::Limpar() {
+    FArvore->clear();
+    FItens.clear();
+}
+
+void TnFraArvoreMensagem::Acrescentar(const TnNoMensagem& no) {
+    QTreeWidgetItem* pai = no.Pai ? FItens.value(no.Pai) : nullptr;
+    auto* item = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(FArvore);
+    item->setText(0, no.Texto);
+    item->setIcon(0, style()->standardIcon(Icone(no.Tipo), nullptr, this));
+    item->setData(0, Qt::UserRole, no.Tipo);
+    FItens.insert(&no, item);
+    if (pai) pai->setExpanded(true);
+    FArvore->scrollToItem(item);
+}
