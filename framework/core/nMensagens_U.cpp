@@ -52,6 +52,9 @@ const TnMensagem Catalogo[] = {
     {"nVyrSAtencaoLimpaMovimento",
      "Atenção: os movimentos de tarefas selecionados serão excluídos definitivamente."},
     {"nVyrSDesejaExcluirMovimento", "Deseja continuar?"},
+    {"nVyrSConfirmaTrocaUsuarioResp",
+     "O usuário responsável das tarefas por filial selecionadas será substituído. Deseja continuar?"},
+    {"nVyrSUsuarioNaoCadastrado", "Usuário %1 não cadastrado."},
 
     // Task structure change
     {"nVyrSAlterarEstrPTarefaInexistente",

@@ -1,0 +1,77 @@
+#include "nVyrDPAtualizarUsuarioResp_U.h"
+
+#include "nDataUtil_U.h"
+#include "nDialogo_U.h"
+#include "nExcecao_U.h"
+#include "nFDQuery_U.h"
+#include "nIntervalo_U.h"
+#include "nMensagens_U.h"
+#include "nRegistroClasse_U.h"
+#include "nSQLDataSet_U.h"
+
+TnVyrDPAtualizarUsuarioResp::TnVyrDPAtualizarUsuarioResp(QObject* owner) : TnDMPowerParam(owner) {
+    TnpqPowerParam& p = npqPowerParam;
+    p.Caption = QStringLiteral("Atualizar Usuário Reponsável das Tarefas");
+    p.Adicionar("pCodigoUsuarioOrigem", "Usuário Origem", ntcEdit, ftSmallint).Dicionario = QStringLiteral("CodigoUsuario");
+    p.Adicionar("pCodigoUsuarioDestino", "Usuário Destino", ntcEdit, ftSmallint).Dicionario =
+        QStringLiteral("CodigoUsuario");
+    TnItemPowerParam& empresa = p.Adicionar("pCodigoEmpresa", "Empresa", ntcMultiSelecao, ftSmallint);
+    empresa.MultiSelecao = true;
+    empresa.Dicionario = QStringLiteral("CodigoEmpresa");
+    TnItemPowerParam& estab = p.Adicionar("pCodigoEstab", "Matriz / Filial", ntcLink, ftSmallint);
+    estab.MultiSelecao = true;
+    estab.Dicionario = QStringLiteral("CodigoEstab");
+    estab.LinkLookupDataSetNome = QStringLiteral("nKyvDCEstab");
+    estab.LinkKeyFields = QStringLiteral("CodigoEstab");
+}
+
+TnDefinicaoForm TnVyrDPAtualizarUsuarioResp::Definicao() {
+    TnDefinicaoForm d;
+    d.DefAdic.Menus = {{.Caption = "Atualizar Usuário Reponsável das Tarefas", .Category = "01 Cadastros\\05 -Tarefas",
+                        .Index = 30}};
+    d.DataSet.Caption = QStringLiteral("Atualizar Usuário Reponsável das Tarefas");
+    return d;
+}
+
+// The user the item names, null when empty; a code missing from USUARIO is
+// refused on its item.
+QVariant TnVyrDPAtualizarUsuarioResp::Usuario(const QString& item) const {
+    if (Param(item).Vazio()) return {};
+    const int codigo = GetAsInteger(item);
+    if (!nDMSQLDataSet.PegarTemRegistro(QStringLiteral("USUARIO"), QStringLiteral("CODIGOUSUARIO"),
+                                        QStringLiteral("CODIGOUSUARIO = ") + ValorParaSQL(codigo, ftSmallint)))
+        throw EnParam(item, nMensagem("nVyrSUsuarioNaoCadastrado", codigo));
+    return codigo;
+}
+
+void TnVyrDPAtualizarUsuarioResp::Executar() {
+    TnDMPowerParam::Executar();
+    const QVariant origem = Usuario(QStringLiteral("pCodigoUsuarioOrigem"));
+    const QVariant destino = Usuario(QStringLiteral("pCodigoUsuarioDestino"));
+    if (nMessageDlg(nMensagem("nVyrSConfirmaTrocaUsuarioResp"), mtConfirmation,
+                    {QStringLiteral("Sim"), QStringLiteral("Não")}) != 0)
+        return;
+    const qint64 inicio = TempoInicio();
+    Mensagem.Limpar();
+
+    // No origin: the rows without a responsible user; no destination: they lose theirs.
+    QVariantList valores;
+    QString sql = QStringLiteral("update TAREFAESTAB set CODIGOUSUARIORESP = ");
+    sql += destino.isNull() ? QStringLiteral("null") : QStringLiteral(":pDestino");
+    if (!destino.isNull()) valores << destino;
+    sql += origem.isNull() ? QStringLiteral(" where CODIGOUSUARIORESP is null")
+                           : QStringLiteral(" where CODIGOUSUARIORESP = :pOrigem");
+    if (!origem.isNull()) valores << origem;
+    sql += FilterInterval("CODIGOEMPRESA", GetValues("pCodigoEmpresa").trimmed(), ntiNumerico, true) +
+           FilterInterval("CODIGOESTAB", GetValues("pCodigoEstab").trimmed(), ntiNumerico, true);
+
+    TnFDQuery nSQLDataSetUpdate;
+    nSQLDataSetUpdate.SetSQL(sql);
+    if (!valores.isEmpty()) nSQLDataSetUpdate.SetValores(valores);
+    nSQLDataSetUpdate.ExecSQL();
+    FAtualizados = nSQLDataSetUpdate.RowsAffected();
+    Mensagem.Adicionar(1, QStringLiteral("Registros Atualizados: ") + QString::number(FAtualizados));
+    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+}
+
+N_REGISTRAR_CLASSE(TnVyrDPAtualizarUsuarioResp)
