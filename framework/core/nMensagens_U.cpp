@@ -68,7 +68,7 @@ const TnMensagem Catalogo[] = {
     {"nVyrSAlterarEstrPTarefaConfirmacao", "Deseja continuar?"},
     {"nVyrSAlterarEstrPTarefaExecutar", "Alterando a estrutura das tarefas..."},
     {"nVyrSAlterarEstrPTarefaErroFormato",
-     "A classificação %1 não é compatível com a nova máscara (resultaria em %2)."},
+     "A classificação %1 não é compatível com a nova máscara (resultado: %2)."},
     {"nVyrSAlterarEstrPTarefaQuebraEstrutura",
      "Não foi possível gravar as classificações alteradas das tarefas."},
     {"nVyrSAlterarEstrPTarefaErroFinal",
