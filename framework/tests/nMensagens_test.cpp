@@ -77,6 +77,7 @@ TEST(Mensagens, PlaceholdersMatchTheirCallers) {
         {"nVyrSAlterarEstrPCustoEscritErroFormato", 2},
         {"nVyrSAlterarEstrPCustoEscritResultado", 1},
         {"nVyrSSemUnidadeMedidaConversao", 2},
+        {"nVyrSUsuarioNaoCadastrado", 1},
     };
     static const QRegularExpression marca(QStringLiteral("%([0-9]+)"));
     for (const QString& id : nMensagemIds()) {

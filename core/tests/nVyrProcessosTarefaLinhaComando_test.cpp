@@ -1,0 +1,92 @@
+// The task processes run as jobs: `nvyr run CLASS pNAME=VALUE --answer ...`
+// prints the message list and exits 0, or prints the refusal and exits 1.
+#include "nDireitoUsuario_U.h"
+#include "nMensagens_U.h"
+#include "nVyrTesteTarefas.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+
+namespace {
+
+class ProcessosTarefaLinhaComando : public TnTesteTarefas {
+protected:
+    void SetUp() override {
+        TnTesteTarefas::SetUp();
+        SemearPlano();
+        nDMDireitoUsuario.CriarUsuario(*FConexao, 9, "gerente", "segredo-1", true, "Administrador");
+        Executar("insert into TAREFAESTAB (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA) values (1, 1, 2), (1, 1, 3)");
+        Executar("insert into TAREFAMOVIM (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, DATATAREFA, SITUACTAREFA, "
+                 "DATAMOVIM, CODIGOUSUARIO, ORIGEMDADO) values (1, 1, 2, '2025-01-10', '0', '2025-01-01', 1, 1), "
+                 "(1, 1, 3, '2025-01-17', '1', '2025-01-01', 1, 2)");
+    }
+    static int Contar(const char* sql) { return ExecutarSQL(sql)->FieldByName("N").AsInteger(); }
+    // Exit code, standard output and standard error of the job.
+    struct TnSaida {
+        int Codigo = -1;
+        QStringList Linhas;
+        QString Erro;
+    };
+    TnSaida Rodar(const QStringList& argumentos) {
+        const QString programa = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+        QProcess nvyr;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("NVYR_PASSWORD", "segredo-1");
+        nvyr.setProcessEnvironment(env);
+        nvyr.start(QFileInfo(programa).dir().filePath("nvyr"),
+                   QStringList{"--database", EnderecoBanco(), "--user", "gerente", "run"} + argumentos);
+        nvyr.closeWriteChannel();
+        TnSaida s;
+        if (!nvyr.waitForFinished(60000)) return s;
+        s.Codigo = nvyr.exitCode();
+        s.Linhas = QString::fromUtf8(nvyr.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        s.Erro = QString::fromUtf8(nvyr.readAllStandardError());
+        return s;
+    }
+};
+
+}  // namespace
+
+// In order, on one database: each step sees what the ones before wrote.
+TEST_F(ProcessosTarefaLinhaComando, EachProcessRunsAsAJob) {
+    const struct {
+        QStringList Argumentos;
+        int Codigo;
+        QString Esperado;   // first line of the output, or a part of the refusal
+        QString Ultima = {};
+    } casos[] = {
+        {{"TnVyrDPTransportarTarefaEstab", "pSelecaoUsuario=0", "pCodigoEmpresaOrigem=1", "pCodigoEstabOrigem=1",
+          "pCodigoEmpresaDestino=1", "pCodigoEstabDestino=1-2"},
+         0, "Foi(ram) atualizado(s) 2 relacionamento(s)."},
+        {{"TnVyrDPAtualizarTarefaEstab", "pCodigoEmpresa=1", "pCodigoEstab1=1-2"},
+         0, "Foi(ram) gerado(s) 4 relacionamento(s)."},
+        {{"TnVyrDPAtualizarUsuarioResp", "pCodigoUsuarioDestino=2", "--answer", "Sim"}, 0, "Registros Atualizados: 8"},
+        {{"TnVyrDPAtualizarUsuarioResp", "pCodigoUsuarioOrigem=7", "--answer", "Sim"}, 1, "Usuário 7 não cadastrado."},
+        {{"TnVyrDPLimparTarefaMovim", "pDataInicial=31/01/2025", "pDataFinal=01/01/2025", "--answer", "Sim"},
+         1, nMensagem("nJupSValidarData")},
+        {{"TnVyrDPLimparTarefaMovim", "pDataInicial=01/01/2025", "pDataFinal=31/01/2025", "pTipoLimpeza=2", "--answer",
+          "Sim"},
+         0, "1 Movimento(s) excluído(s) do período 01/01/2025 - 31/01/2025."},
+        {{"TnVyrDPAlterarClassifTarefa", "pNewMasc=99.999.9", "--answer", "Sim"}, 0, "Tarefas alteradas: 6.", "Operação concluída!"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Argumentos.join(' ').toStdString());
+        const TnSaida s = Rodar(c.Argumentos);
+        ASSERT_EQ(s.Codigo, c.Codigo) << s.Erro.toStdString() << s.Linhas.join('\n').toStdString();
+        if (c.Codigo == 0) {
+            ASSERT_FALSE(s.Linhas.isEmpty());
+            EXPECT_EQ(s.Linhas[0], c.Esperado);
+            if (!c.Ultima.isEmpty()) {
+                EXPECT_EQ(s.Linhas.last(), c.Ultima);
+            }
+        } else {
+            EXPECT_TRUE(s.Erro.contains(c.Esperado)) << s.Erro.toStdString();
+        }
+    }
+    EXPECT_EQ(Contar("select count(*) as N from TAREFAESTAB where CODIGOUSUARIORESP = 2"), 8);
+    EXPECT_EQ(Contar("select count(*) as N from TAREFAMOVIM where ORIGEMDADO = 2"), 1);   // the typed one stays
+    EXPECT_EQ(Contar("select count(*) as N from TAREFAMOVIM"), 1);
+    EXPECT_EQ(Valor("OPCAOSISTEMA", "MASCCLASSIFTAREFA", {}).toString(), "99.999.9");
+    EXPECT_EQ(Valor("TAREFA", "CLASSIFTAREFA", "CODIGOTAREFA = 2").toString(), "01.001");
+}
