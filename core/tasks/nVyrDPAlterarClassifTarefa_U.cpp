@@ -59,10 +59,18 @@ QVariant TnVyrDPAlterarClassifTarefa::LerMascara() {
     return nDMSQLDataSet.PegarValorCampo(QStringLiteral("OPCAOSISTEMA"), QStringLiteral("MASCCLASSIFTAREFA"), {});
 }
 
-// The form shows the current mask read-only; without one it stays open to typing.
+// The current mask shown read-only; without one it stays open to typing. Read
+// at creation too, for runs without a form.
 void TnVyrDPAlterarClassifTarefa::DataModuleCreate() {
     TnDMPowerParam::DataModuleCreate();
     if (!nDMConexao || !nDMConexao->Conectado()) return;   // built without a database
+    FMascaraAtual = LerMascara();
+    MostrarMascaraAtual();
+}
+
+// Read again as the form is built: it shows what is stored now.
+void TnVyrDPAlterarClassifTarefa::DepoisConfigurar(TnFormulario& form) {
+    TnDMPowerParam::DepoisConfigurar(form);
     FMascaraAtual = LerMascara();
     MostrarMascaraAtual();
 }

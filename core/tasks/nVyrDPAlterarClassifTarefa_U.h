@@ -14,6 +14,7 @@ public:
     static TnDefinicaoForm Definicao();
 
     void DataModuleCreate() override;
+    void DepoisConfigurar(TnFormulario& form) override;
     void Executar() override;
 
     // The mask OPCAOSISTEMA holds; null when none.

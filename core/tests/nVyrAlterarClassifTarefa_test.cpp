@@ -220,6 +220,12 @@ TEST_F(AlterarClassifTarefa, WithoutACurrentMaskItIsOpenToTyping) {
     EXPECT_EQ(p.GetValues("pMascAtual"), "");
     EXPECT_TRUE(p.EdEnabledField("pMascAtual"));
     EXPECT_TRUE(p.NaoCriarTrans);
+    // The form reads it again as it is built.
+    Executar("update OPCAOSISTEMA set MASCCLASSIFTAREFA = '9.999'");
+    p.ConfigurarForm(FForm);
+    EXPECT_EQ(p.GetValues("pMascAtual"), "9.999");
+    EXPECT_FALSE(p.EdEnabledField("pMascAtual"));
+    p.DestruirForm();
     QStringList nomes;
     for (int i = 0; i < p.npqPowerParam.GetCount(); ++i)
         nomes << p.npqPowerParam.GetParams(i).Nome + "=" + p.npqPowerParam.GetParams(i).Caption;
