@@ -5,23 +5,15 @@
 #include "nIntervalo_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
+#include "tasks/nVyrParamTarefa_U.h"
 
 TnVyrDPAtualizarTarefaEstab::TnVyrDPAtualizarTarefaEstab(QObject* owner) : TnDMPowerParam(owner) {
     TnpqPowerParam& p = npqPowerParam;
     p.Caption = QStringLiteral("Gerar Tarefas por Filial");
     p.Adicionar("pCodigoEmpresa", "Empresa", ntcMultiSelecao, ftSmallint, true).MultiSelecao = true;
-    TnItemPowerParam& estab = p.Adicionar("pCodigoEstab1", "Matriz / Filial", ntcLinkEdit, ftSmallint, true);
-    estab.MultiSelecao = true;
-    estab.Dicionario = QStringLiteral("CODIGOESTAB");
-    estab.LinkLookupDataSetNome = QStringLiteral("nKyvDCEstab");
-    estab.LinkKeyFields = QStringLiteral("CodigoEstab");
-    estab.Hint = QStringLiteral("Informe o código da matriz ou filial");
+    nVyrParamEstabs(p, "pCodigoEstab1", "Matriz / Filial", ntcLinkEdit, true);
     p.Adicionar("pCodigoTarefa", "Tarefa", ntcMultiSelecao, ftInteger).MultiSelecao = true;
-    TnItemPowerParam& classif = p.Adicionar("pClassifTarefa", "Classificação", ntcLink, ftString);
-    classif.MultiSelecao = true;
-    classif.LinkLookupDataSetNome = QStringLiteral("nVyrDCTarefa");
-    classif.LinkKeyFields = QStringLiteral("ClassifTarefa");
-    classif.Hint = QStringLiteral("Informe a classificação da tarefa");
+    nVyrParamClassifTarefa(p);
     TnItemPowerParam& padrao = p.Adicionar("pUsuarioPadrao", "Utilizar usuário configurado?", ntcComboBox, ftSmallint, true);
     padrao.Dicionario = QStringLiteral("DICSIMNAO");
     padrao.NomesValores = {"Sim=1", "Não=0"};

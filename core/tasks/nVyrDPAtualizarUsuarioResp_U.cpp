@@ -8,6 +8,7 @@
 #include "nMensagens_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
+#include "tasks/nVyrParamTarefa_U.h"
 
 TnVyrDPAtualizarUsuarioResp::TnVyrDPAtualizarUsuarioResp(QObject* owner) : TnDMPowerParam(owner) {
     TnpqPowerParam& p = npqPowerParam;
@@ -18,11 +19,7 @@ TnVyrDPAtualizarUsuarioResp::TnVyrDPAtualizarUsuarioResp(QObject* owner) : TnDMP
     TnItemPowerParam& empresa = p.Adicionar("pCodigoEmpresa", "Empresa", ntcMultiSelecao, ftSmallint);
     empresa.MultiSelecao = true;
     empresa.Dicionario = QStringLiteral("CodigoEmpresa");
-    TnItemPowerParam& estab = p.Adicionar("pCodigoEstab", "Matriz / Filial", ntcLink, ftSmallint);
-    estab.MultiSelecao = true;
-    estab.Dicionario = QStringLiteral("CodigoEstab");
-    estab.LinkLookupDataSetNome = QStringLiteral("nKyvDCEstab");
-    estab.LinkKeyFields = QStringLiteral("CodigoEstab");
+    nVyrParamEstabs(p, "pCodigoEstab", "Matriz / Filial", ntcLink, false, "CodigoEstab");
 }
 
 TnDefinicaoForm TnVyrDPAtualizarUsuarioResp::Definicao() {

@@ -11,6 +11,7 @@
 #include "nSQLDataSet_U.h"
 #include "tasks/nVyrRegraDataTarefa_U.h"
 #include "tasks/nVyrValorMovim_U.h"
+#include "tasks/nVyrParamTarefa_U.h"
 
 namespace {
 
@@ -46,26 +47,13 @@ TnVyrDPGerarTarefaMovim::TnVyrDPGerarTarefaMovim(QObject* owner) : TnDMPowerPara
     TnItemPowerParam& periodo = p.Adicionar("pPeriodo", "Período", ntcCheckListBox, ftString, true);
     periodo.NomesValores = {"Indefinido=0", "Semanal=1", "Decendial=2", "Quinzenal=3", "Mensal=4"};
     periodo.Hint = QStringLiteral("Informe o período da tarefa");
-    const auto data = [&p](const char* nome, const char* caption, const char* hint) {
-        TnItemPowerParam& i = p.Adicionar(nome, caption, ntcActData, ftDate, true);
-        i.Dicionario = QStringLiteral("DICDATA");
-        i.Hint = QString::fromUtf8(hint);
-    };
-    data("pDataInicial", "Data Inicial", "Informe a data inicial");
-    data("pDataFinal", "Data Final", "Informe a data final");
-    data("pDataIndefinido", "Data Tarefas Indefinidas", "Informe a data para as tarefas indefinidas");
+    nVyrParamData(p, "pDataInicial", "Data Inicial", "Informe a data inicial");
+    nVyrParamData(p, "pDataFinal", "Data Final", "Informe a data final");
+    nVyrParamData(p, "pDataIndefinido", "Data Tarefas Indefinidas", "Informe a data para as tarefas indefinidas");
     p.Adicionar("pCodigoEmpresa", "Empresa", ntcMultiSelecao, ftSmallint).MultiSelecao = true;
-    TnItemPowerParam& estab = p.Adicionar("pCodigoEstab1", "Matriz / Filial", ntcLink, ftSmallint);
-    estab.MultiSelecao = true;
-    estab.Dicionario = QStringLiteral("CODIGOESTAB");
-    estab.LinkLookupDataSetNome = QStringLiteral("nKyvDCEstab");
-    estab.LinkKeyFields = QStringLiteral("CodigoEstab");
+    nVyrParamEstabs(p, "pCodigoEstab1", "Matriz / Filial", ntcLink);
     p.Adicionar("pCodigoTarefa", QString(), ntcMultiSelecao, ftInteger).MultiSelecao = true;
-    TnItemPowerParam& classif = p.Adicionar("pClassifTarefa", "Classificação", ntcLink, ftString);
-    classif.MultiSelecao = true;
-    classif.LinkLookupDataSetNome = QStringLiteral("nVyrDCTarefa");
-    classif.LinkKeyFields = QStringLiteral("ClassifTarefa");
-    classif.Hint = QStringLiteral("Informe a classificação da tarefa");
+    nVyrParamClassifTarefa(p);
     p.OnParamChange = [this](TnItemPowerParam& item) { npqPowerParamParamChange(item); };
 }
 

@@ -9,6 +9,7 @@
 #include "nMensagens_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
+#include "tasks/nVyrParamTarefa_U.h"
 
 namespace {
 const char* const SqlExcluir =
@@ -19,29 +20,16 @@ const char* const SqlExcluir =
 TnVyrDPLimparTarefaMovim::TnVyrDPLimparTarefaMovim(QObject* owner) : TnDMPowerParam(owner) {
     TnpqPowerParam& p = npqPowerParam;
     p.Caption = QStringLiteral("Limpar Movimento de Tarefas");
-    const auto data = [&p](const char* nome, const char* caption, const char* hint) {
-        TnItemPowerParam& i = p.Adicionar(nome, caption, ntcActData, ftDate, true);
-        i.Dicionario = QStringLiteral("DICDATA");
-        i.Hint = QString::fromUtf8(hint);
-    };
-    data("pDataInicial", "Data Inicial", "Informe a data inicial");
-    data("pDataFinal", "Data Final", "Informe a data final");
+    nVyrParamData(p, "pDataInicial", "Data Inicial", "Informe a data inicial");
+    nVyrParamData(p, "pDataFinal", "Data Final", "Informe a data final");
     TnItemPowerParam& tipo = p.Adicionar("pTipoLimpeza", "Tipo Limpeza", ntcComboBox, ftSmallint, true);
     tipo.NomesValores = {"Limpar Todas=1", "Limpar Tarefas não Movimentadas=2"};
     tipo.Hint = QStringLiteral("Informe quais movimentos serão excluídos");
     tipo.SetValorPadrao("1");
     p.Adicionar("pCodigoEmpresa", "Empresa", ntcMultiSelecao, ftSmallint).MultiSelecao = true;
-    TnItemPowerParam& estab = p.Adicionar("pCodigoEstab1", "Matriz / Filial", ntcLink, ftSmallint);
-    estab.MultiSelecao = true;
-    estab.Dicionario = QStringLiteral("CODIGOESTAB");
-    estab.LinkLookupDataSetNome = QStringLiteral("nKyvDCEstab");
-    estab.LinkKeyFields = QStringLiteral("CodigoEstab");
+    nVyrParamEstabs(p, "pCodigoEstab1", "Matriz / Filial", ntcLink);
     p.Adicionar("pCodigoTarefa", "Tarefa", ntcMultiSelecao, ftInteger).MultiSelecao = true;
-    TnItemPowerParam& classif = p.Adicionar("pClassifTarefa", "Classificação", ntcLink, ftString);
-    classif.MultiSelecao = true;
-    classif.LinkLookupDataSetNome = QStringLiteral("nVyrDCTarefa");
-    classif.LinkKeyFields = QStringLiteral("ClassifTarefa");
-    classif.Hint = QStringLiteral("Informe a classificação da tarefa");
+    nVyrParamClassifTarefa(p);
 }
 
 TnDefinicaoForm TnVyrDPLimparTarefaMovim::Definicao() {

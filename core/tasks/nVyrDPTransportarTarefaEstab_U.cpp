@@ -5,6 +5,7 @@
 #include "nIntervalo_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
+#include "tasks/nVyrParamTarefa_U.h"
 
 namespace {
 // The options of "Opção Usuário".
@@ -25,12 +26,7 @@ TnVyrDPTransportarTarefaEstab::TnVyrDPTransportarTarefaEstab(QObject* owner) : T
     TnItemPowerParam& empresas = p.Adicionar("pCodigoEmpresaDestino", "Empresa Destino", ntcMultiSelecao, ftSmallint, true);
     empresas.MultiSelecao = true;
     empresas.Dicionario = QStringLiteral("CodigoEmpresa");
-    TnItemPowerParam& estabs = p.Adicionar("pCodigoEstabDestino", "Matriz / Filial Destino", ntcLinkEdit, ftSmallint, true);
-    estabs.MultiSelecao = true;
-    estabs.Dicionario = QStringLiteral("CODIGOESTAB");
-    estabs.LinkLookupDataSetNome = QStringLiteral("nKyvDCEstab");
-    estabs.LinkKeyFields = QStringLiteral("CodigoEstab");
-    estabs.Hint = QStringLiteral("Informe o código da matriz ou filial");
+    nVyrParamEstabs(p, "pCodigoEstabDestino", "Matriz / Filial Destino", ntcLinkEdit, true);
     npqPowerParamParamChange(selecao);
     p.OnParamChange = [this](TnItemPowerParam& item) { npqPowerParamParamChange(item); };
 }

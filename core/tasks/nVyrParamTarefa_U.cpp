@@ -1,0 +1,28 @@
+#include "tasks/nVyrParamTarefa_U.h"
+
+TnItemPowerParam& nVyrParamData(TnpqPowerParam& p, const char* nome, const char* caption, const char* hint) {
+    TnItemPowerParam& i = p.Adicionar(nome, caption, ntcActData, ftDate, true);
+    i.Dicionario = QStringLiteral("DICDATA");
+    i.Hint = QString::fromUtf8(hint);
+    return i;
+}
+
+TnItemPowerParam& nVyrParamEstabs(TnpqPowerParam& p, const char* nome, const char* caption, TnTipoControle controle,
+                                  bool obrigatorio, const char* dicionario) {
+    TnItemPowerParam& i = p.Adicionar(nome, caption, controle, ftSmallint, obrigatorio);
+    i.MultiSelecao = true;
+    i.Dicionario = QString::fromLatin1(dicionario);
+    i.LinkLookupDataSetNome = QStringLiteral("nKyvDCEstab");
+    i.LinkKeyFields = QStringLiteral("CodigoEstab");
+    if (controle == ntcLinkEdit) i.Hint = QStringLiteral("Informe o código da matriz ou filial");
+    return i;
+}
+
+TnItemPowerParam& nVyrParamClassifTarefa(TnpqPowerParam& p) {
+    TnItemPowerParam& i = p.Adicionar("pClassifTarefa", "Classificação", ntcLink, ftString);
+    i.MultiSelecao = true;
+    i.LinkLookupDataSetNome = QStringLiteral("nVyrDCTarefa");
+    i.LinkKeyFields = QStringLiteral("ClassifTarefa");
+    i.Hint = QStringLiteral("Informe a classificação da tarefa");
+    return i;
+}
