@@ -63,12 +63,6 @@ protected:
                                                      texto("PERIODOTAREFADIA"));
         return r;
     }
-    static QStringList Mensagens(const TnDMPowerParam& p) {
-        QStringList r;
-        for (const TnLinhaMensagem& l : p.Mensagem.Linhas())
-            r << QString::number(l.Tipo) + " " + (l.Tipo == 1 ? l.Texto.section(": ", 0, 0) : l.Texto);
-        return r;
-    }
     // The second branch refuses task 5.
     void RecusarTarefa5() {
         if (EhPostgreSQL()) {
@@ -92,7 +86,7 @@ TEST_F(AtribuirTarefaEstab, GerarAssignsAnalyticTasksOnceAndASecondRunReportsZer
     // Titles (tasks 1 and 4) get no rows; forecast and day stay empty.
     EXPECT_EQ(Linhas(), QStringList({"1/2:-:-:-", "1/3:-:-:-", "1/5:-:-:-", "1/6:-:-:-", "2/2:-:-:-", "2/3:-:-:-",
                                      "2/5:-:-:-", "2/6:-:-:-"}));
-    EXPECT_EQ(Mensagens(p), QStringList({"4 Foi(ram) gerado(s) 8 relacionamento(s).",
+    EXPECT_EQ(LinhasMensagem(p), QStringList({"4 Foi(ram) gerado(s) 8 relacionamento(s).",
                                          "1 Operação concluída! Tempo decorrido"}));
 
     // An existing pair keeps its user, forecast and day.
@@ -104,7 +98,7 @@ TEST_F(AtribuirTarefaEstab, GerarAssignsAnalyticTasksOnceAndASecondRunReportsZer
     EXPECT_EQ(Linhas("CODIGOESTAB = 1 and CODIGOTAREFA = 2"), QStringList({"1/2:2:90:5"}));
     auto& r = Gerar("1-3");
     EXPECT_EQ(r.Gerados(), 0);
-    EXPECT_EQ(Mensagens(r).value(0), "4 Foi(ram) gerado(s) 0 relacionamento(s).");
+    EXPECT_EQ(LinhasMensagem(r).value(0), "4 Foi(ram) gerado(s) 0 relacionamento(s).");
     EXPECT_EQ(Linhas().size(), 12);
 }
 
@@ -213,7 +207,7 @@ TEST_F(AtribuirTarefaEstab, DuplicarCopiesTheOriginRowsWithTheUserOfEachOption) 
         Executar("delete from TAREFAESTAB where CODIGOESTAB <> 1");
         auto& p = Duplicar(c.Selecao, c.Usuario);
         EXPECT_EQ(Linhas(), origem + c.Copias);
-        EXPECT_EQ(Mensagens(p), QStringList({"4 Foi(ram) atualizado(s) 6 relacionamento(s).",
+        EXPECT_EQ(LinhasMensagem(p), QStringList({"4 Foi(ram) atualizado(s) 6 relacionamento(s).",
                                              "1 Operação concluída! Tempo decorrido"}));
     }
     // A second run finds every pair.

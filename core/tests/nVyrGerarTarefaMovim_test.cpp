@@ -8,9 +8,6 @@
 #include "nVyrTesteTarefas.h"
 #include "tasks/nVyrDPGerarTarefaMovim_U.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 #include <QRegularExpression>
 
 namespace {
@@ -51,23 +48,6 @@ protected:
         p.Executar();
         return p;
     }
-    // "estab/task/yyyy-mm-dd" of every movement, in key order.
-    QStringList Movimentos() {
-        QStringList r;
-        auto ds = ExecutarSQL("select CODIGOESTAB, CODIGOTAREFA, DATATAREFA from TAREFAMOVIM "
-                              "order by CODIGOESTAB, CODIGOTAREFA, DATATAREFA");
-        for (ds->First(); !ds->Eof(); ds->Next())
-            r << QStringLiteral("%1/%2/%3").arg(ds->FieldByName("CODIGOESTAB").AsInteger())
-                     .arg(ds->FieldByName("CODIGOTAREFA").AsInteger())
-                     .arg(ds->FieldByName("DATATAREFA").AsDate().toString(Qt::ISODate));
-        return r;
-    }
-    static QStringList Linhas(const TnDMPowerParam& p) {
-        QStringList r;
-        for (const TnLinhaMensagem& l : p.Mensagem.Linhas())
-            r << QString::number(l.Tipo) + " " + (l.Tipo == 1 ? l.Texto.section(": ", 0, 0) : l.Texto);
-        return r;
-    }
     void Movimento(int estab, int tarefa, const char* data, int origem, const char* obs) {
         ExecutarSQL("insert into TAREFAMOVIM (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, DATATAREFA, SITUACTAREFA, "
                     "OBSERVMOVIM, DATAMOVIM, CODIGOUSUARIO, ORIGEMDADO) values (1, :e, :t, :d, '1', :o, :m, 2, :g)",
@@ -93,7 +73,7 @@ TEST_F(GerarTarefaMovim, GeneratesReplacesGeneratedAndImportedKeepsTyped) {
     Movimento(1, 3, "2025-01-24", 3, "importado");
     TnVyrDPGerarTarefaMovim& p = Gerar("Semanal;Mensal", "01/01/2025", "31/01/2025");
     EXPECT_EQ(Movimentos(), Janeiro);
-    EXPECT_EQ(Linhas(p), QStringList({"4 Foi(ram) gerado(s) 11 movimento(s).", "4 Foi(ram) atualizado(s) 1 movimento(s).",
+    EXPECT_EQ(LinhasMensagem(p), QStringList({"4 Foi(ram) gerado(s) 11 movimento(s).", "4 Foi(ram) atualizado(s) 1 movimento(s).",
                                       "1 Operação concluída! Tempo decorrido"}));
     EXPECT_TRUE(p.Mensagem.Linhas().last().Texto.contains(QRegularExpression(": \\d\\d:\\d\\d:\\d\\d$")));
 
@@ -115,7 +95,7 @@ TEST_F(GerarTarefaMovim, GeneratesReplacesGeneratedAndImportedKeepsTyped) {
     EXPECT_EQ(Movimentos(), Janeiro);
     EXPECT_EQ(q.Gerados(), 0);
     EXPECT_EQ(q.Atualizados(), 12);
-    EXPECT_EQ(Linhas(q).mid(0, 2), QStringList({"4 Foi(ram) gerado(s) 0 movimento(s).",
+    EXPECT_EQ(LinhasMensagem(q).mid(0, 2), QStringList({"4 Foi(ram) gerado(s) 0 movimento(s).",
                                                 "4 Foi(ram) atualizado(s) 12 movimento(s)."}));
     EXPECT_EQ(Valor("TAREFAMOVIM", "OBSERVMOVIM", digitado).toString(), "digitado");
 }
@@ -194,7 +174,7 @@ TEST_F(GerarTarefaMovim, InsertRefusedForAnotherReasonIsReported) {
     TnVyrDPGerarTarefaMovim& p = Gerar("1;4", "01/01/2025", "31/01/2025");
     EXPECT_EQ(p.Gerados(), 12);
     EXPECT_EQ(p.Recusados(), 1);
-    const QStringList linhas = Linhas(p);
+    const QStringList linhas = LinhasMensagem(p);
     ASSERT_EQ(linhas.size(), 5);
     EXPECT_TRUE(linhas[0].startsWith("0 Movimento não gravado (empresa 1, filial 2, tarefa 5, data 07/01/2025)"))
         << linhas[0].toStdString();
@@ -275,23 +255,13 @@ TEST_F(GerarTarefaMovim, MenuEntryAndParameters) {
 
 TEST_F(GerarTarefaMovim, RunsFromTheCommandLine) {
     nDMDireitoUsuario.CriarUsuario(*FConexao, 9, "gerente", "segredo-1", true, "Administrador");
-    const QString programa = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-    QProcess nvyr;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("NVYR_PASSWORD", "segredo-1");
-    nvyr.setProcessEnvironment(env);
-    nvyr.start(QFileInfo(programa).dir().filePath("nvyr"),
-               {"--database", EnderecoBanco(), "run", "TnVyrDPGerarTarefaMovim", "pPeriodo=1;4",
-                "pDataInicial=01/01/2025", "pDataFinal=31/01/2025", "--user", "gerente"});
-    nvyr.closeWriteChannel();
-    ASSERT_TRUE(nvyr.waitForFinished(60000));
-    const QString saida = QString::fromUtf8(nvyr.readAllStandardOutput());
-    ASSERT_EQ(nvyr.exitCode(), 0) << nvyr.readAllStandardError().toStdString();
-    const QStringList linhas = saida.split('\n', Qt::SkipEmptyParts);
-    ASSERT_EQ(linhas.size(), 3) << saida.toStdString();
-    EXPECT_EQ(linhas[0], "Foi(ram) gerado(s) 13 movimento(s).");
-    EXPECT_EQ(linhas[1], "Foi(ram) atualizado(s) 0 movimento(s).");
-    EXPECT_TRUE(linhas[2].startsWith("Operação concluída! Tempo decorrido: "));
+    const TnSaida s = RodarNvyr(
+        {"TnVyrDPGerarTarefaMovim", "pPeriodo=1;4", "pDataInicial=01/01/2025", "pDataFinal=31/01/2025"});
+    ASSERT_EQ(s.Codigo, 0) << s.Erro.toStdString();
+    ASSERT_EQ(s.Linhas.size(), 3) << s.Linhas.join('\n').toStdString();
+    EXPECT_EQ(s.Linhas[0], "Foi(ram) gerado(s) 13 movimento(s).");
+    EXPECT_EQ(s.Linhas[1], "Foi(ram) atualizado(s) 0 movimento(s).");
+    EXPECT_TRUE(s.Linhas[2].startsWith("Operação concluída! Tempo decorrido: "));
     EXPECT_EQ(Movimentos(), Janeiro);
     EXPECT_EQ(Valor("TAREFAMOVIM", "CODIGOUSUARIO", "CODIGOTAREFA = 5").toInt(), 9);
 }

@@ -34,17 +34,6 @@ protected:
                      QDateTime(QDate(2024, 12, 1), QTime(8, 0)), origem},
                     false);
     }
-    // "estab/task/yyyy-mm-dd" of the movements left.
-    QStringList Movimentos() {
-        QStringList r;
-        auto ds = ExecutarSQL("select CODIGOESTAB, CODIGOTAREFA, DATATAREFA from TAREFAMOVIM "
-                              "order by CODIGOESTAB, CODIGOTAREFA, DATATAREFA");
-        for (ds->First(); !ds->Eof(); ds->Next())
-            r << QStringLiteral("%1/%2/%3").arg(ds->FieldByName("CODIGOESTAB").AsInteger())
-                     .arg(ds->FieldByName("CODIGOTAREFA").AsInteger())
-                     .arg(ds->FieldByName("DATATAREFA").AsDate().toString(Qt::ISODate));
-        return r;
-    }
     TnVyrDPLimparTarefaMovim& Processo(const char* inicio, const char* fim, const char* tipo = "1") {
         FProcesso = CriarDM("TnVyrDPLimparTarefaMovim");
         auto* p = dynamic_cast<TnVyrDPLimparTarefaMovim*>(FProcesso.get());
@@ -53,12 +42,6 @@ protected:
         p->SetValues("pDataFinal", fim);
         p->SetValues("pTipoLimpeza", tipo);
         return *p;
-    }
-    static QStringList Linhas(const TnDMPowerParam& p) {
-        QStringList r;
-        for (const TnLinhaMensagem& l : p.Mensagem.Linhas())
-            r << QString::number(l.Tipo) + " " + (l.Tipo == 1 ? l.Texto.section(": ", 0, 0) : l.Texto);
-        return r;
     }
 
     std::unique_ptr<TnDM> FProcesso;
@@ -103,7 +86,7 @@ TEST_F(LimparTarefaMovim, DeletesAllOrOnlyGeneratedMovementsOfTheRange) {
         EXPECT_EQ(Movimentos(), c.Restam);
         const int excluidos = Todos.size() - c.Restam.size();
         EXPECT_EQ(p.Excluidos(), excluidos);
-        EXPECT_EQ(Linhas(p), QStringList({QStringLiteral("4 %1 Movimento(s) excluído(s) do período %2 - %3.")
+        EXPECT_EQ(LinhasMensagem(p), QStringList({QStringLiteral("4 %1 Movimento(s) excluído(s) do período %2 - %3.")
                                               .arg(excluidos)
                                               .arg(c.Inicio, c.Fim),
                                           "1 Operação concluída! Tempo decorrido"}));
@@ -117,7 +100,7 @@ TEST_F(LimparTarefaMovim, NothingToDeleteIsToldWithoutTheTimeLine) {
     nDefinirServicoDialogo(&roteiro);
     TnVyrDPLimparTarefaMovim& p = Processo("01/03/2025", "31/03/2025");
     p.Executar();
-    EXPECT_EQ(Linhas(p), QStringList({"0 Não houve registros para exclusão! Informe os parâmetros de forma menos "
+    EXPECT_EQ(LinhasMensagem(p), QStringList({"0 Não houve registros para exclusão! Informe os parâmetros de forma menos "
                                       "restritiva."}));
     EXPECT_EQ(Movimentos(), Todos);
 }

@@ -4,9 +4,6 @@
 #include "nMensagens_U.h"
 #include "nVyrTesteTarefas.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 
 namespace {
 
@@ -22,28 +19,6 @@ protected:
                  "(1, 1, 3, '2025-01-17', '1', '2025-01-01', 1, 2)");
     }
     static int Contar(const char* sql) { return ExecutarSQL(sql)->FieldByName("N").AsInteger(); }
-    // Exit code, standard output and standard error of the job.
-    struct TnSaida {
-        int Codigo = -1;
-        QStringList Linhas;
-        QString Erro;
-    };
-    TnSaida Rodar(const QStringList& argumentos) {
-        const QString programa = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
-        QProcess nvyr;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("NVYR_PASSWORD", "segredo-1");
-        nvyr.setProcessEnvironment(env);
-        nvyr.start(QFileInfo(programa).dir().filePath("nvyr"),
-                   QStringList{"--database", EnderecoBanco(), "--user", "gerente", "run"} + argumentos);
-        nvyr.closeWriteChannel();
-        TnSaida s;
-        if (!nvyr.waitForFinished(60000)) return s;
-        s.Codigo = nvyr.exitCode();
-        s.Linhas = QString::fromUtf8(nvyr.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-        s.Erro = QString::fromUtf8(nvyr.readAllStandardError());
-        return s;
-    }
 };
 
 }  // namespace
@@ -72,7 +47,7 @@ TEST_F(ProcessosTarefaLinhaComando, EachProcessRunsAsAJob) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Argumentos.join(' ').toStdString());
-        const TnSaida s = Rodar(c.Argumentos);
+        const TnSaida s = RodarNvyr(c.Argumentos);
         ASSERT_EQ(s.Codigo, c.Codigo) << s.Erro.toStdString() << s.Linhas.join('\n').toStdString();
         if (c.Codigo == 0) {
             ASSERT_FALSE(s.Linhas.isEmpty());

@@ -5,6 +5,7 @@
 
 #include "nClientDataSet_U.h"
 #include "nDMDataSet_U.h"
+#include "nDMPowerParam_U.h"
 #include "nDMSelecao_U.h"
 #include "nEsquema_U.h"
 #include "nExcecao_U.h"
@@ -12,6 +13,10 @@
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
 #include "nTesteBanco.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
 
 
 class TnTesteTarefas : public TnBancoTeste {
@@ -78,6 +83,51 @@ protected:
 
     QVariant Valor(const char* tabela, const char* coluna, const QString& condicao) {
         return nDMSQLDataSet.PegarValorCampo(tabela, coluna, condicao);
+    }
+
+    // "estab/task/yyyy-mm-dd" of every movement, in key order.
+    QStringList Movimentos() {
+        QStringList r;
+        auto ds = ExecutarSQL("select CODIGOESTAB, CODIGOTAREFA, DATATAREFA from TAREFAMOVIM "
+                              "order by CODIGOESTAB, CODIGOTAREFA, DATATAREFA");
+        for (ds->First(); !ds->Eof(); ds->Next())
+            r << QStringLiteral("%1/%2/%3").arg(ds->FieldByName("CODIGOESTAB").AsInteger())
+                     .arg(ds->FieldByName("CODIGOTAREFA").AsInteger())
+                     .arg(ds->FieldByName("DATATAREFA").AsDate().toString(Qt::ISODate));
+        return r;
+    }
+
+    // "kind text" of each line of the process's message list; the elapsed
+    // time of the closing line cut off.
+    static QStringList LinhasMensagem(const TnDMPowerParam& p) {
+        QStringList r;
+        for (const TnLinhaMensagem& l : p.Mensagem.Linhas())
+            r << QString::number(l.Tipo) + " " + (l.Tipo == 1 ? l.Texto.section(": ", 0, 0) : l.Texto);
+        return r;
+    }
+
+    // The program run as a job on the test database, logged in as the
+    // administrator "gerente" (password "segredo-1") the test created.
+    struct TnSaida {
+        int Codigo = -1;
+        QStringList Linhas;   // standard output
+        QString Erro;
+    };
+    TnSaida RodarNvyr(const QStringList& argumentos) {
+        const QString programa = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
+        QProcess nvyr;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("NVYR_PASSWORD", "segredo-1");
+        nvyr.setProcessEnvironment(env);
+        nvyr.start(QFileInfo(programa).dir().filePath("nvyr"),
+                   QStringList{"--database", EnderecoBanco(), "--user", "gerente", "run"} + argumentos);
+        nvyr.closeWriteChannel();
+        TnSaida s;
+        if (!nvyr.waitForFinished(60000)) return s;
+        s.Codigo = nvyr.exitCode();
+        s.Linhas = QString::fromUtf8(nvyr.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+        s.Erro = QString::fromUtf8(nvyr.readAllStandardError());
+        return s;
     }
 
     TnFormularioHeadless FForm{true};
