@@ -31,6 +31,7 @@ TnFraArvoreMensagem::TnFraArvoreMensagem(QWidget* parent) : QWidget(parent), FAr
     FArvore->setColumnCount(1);
     FArvore->setIconSize(QSize(16, 16));
     FArvore->setUniformRowHeights(true);
+    FArvore->setRootIsDecorated(false);   // until a line has lines under it
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
@@ -64,6 +65,7 @@ void TnFraArvoreMensagem::Desligar() {
 
 void TnFraArvoreMensagem::Limpar() {
     FArvore->clear();
+    FArvore->setRootIsDecorated(false);
     FItens.clear();
 }
 
@@ -74,6 +76,9 @@ void TnFraArvoreMensagem::Acrescentar(const TnNoMensagem& no) {
     item->setIcon(0, style()->standardIcon(Icone(no.Tipo), nullptr, this));
     item->setData(0, Qt::UserRole, no.Tipo);
     FItens.insert(&no, item);
-    if (pai) pai->setExpanded(true);
+    if (pai) {
+        FArvore->setRootIsDecorated(true);
+        pai->setExpanded(true);
+    }
     FArvore->scrollToItem(item);
 }

@@ -3,6 +3,7 @@
 #include "nExcecao_U.h"
 #include "nPowerParam_U.h"
 
+#include <QComboBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QScrollArea>
@@ -102,6 +103,8 @@ void TnFraParametros::Montar(TnpqPowerParam& parametros) {
         if (anterior) setTabOrder(anterior, l.Editor->Foco());
         anterior = l.Editor->Foco();
     }
+    for (auto it = FLarguras.cbegin(); it != FLarguras.cend(); ++it) DefinirLargura(it.key(), it.value());
+    for (const QString& nome : QStringList(FPreenchidos)) Preencher(nome);
     Atualizar();
 }
 
@@ -196,6 +199,7 @@ void TnFraParametros::AtualizarLinha(TnLinha& l) {
     if (!(d == l.Descricao)) {
         l.Descricao = d;
         l.Editor->Configurar(d);
+        AplicarLargura(l);
     }
     if (!l.Sujo && item.Valor() != l.Mostrado) {
         l.Mostrado = item.Valor();
@@ -222,10 +226,32 @@ QStringList TnFraParametros::Nomes() const {
 }
 
 void TnFraParametros::DefinirLargura(const QString& nome, int pixels) {
+    FLarguras.insert(nome.toLower(), pixels);
+    if (TnLinha* l = Linha(nome)) AplicarLargura(*l);
+}
+
+void TnFraParametros::AplicarLargura(TnLinha& l) {
+    const int pixels = FLarguras.value(l.Nome.toLower());
+    if (pixels <= 0) return;
+    // A list's hint follows its items (mode changes bring longer texts).
+    if (auto* c = qobject_cast<QComboBox*>(l.Editor->Foco())) c->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    l.Editor->setMinimumWidth(0);
+    l.Editor->setMaximumWidth(QWIDGETSIZE_MAX);
+    l.Editor->setFixedWidth(qMax(pixels, l.Editor->sizeHint().width()));
+    FGrade->setAlignment(l.Editor, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TnFraParametros::Preencher(const QString& nome) {
+    if (!FPreenchidos.contains(nome, Qt::CaseInsensitive)) FPreenchidos << nome;
     TnEditor* e = Editor(nome);
     if (!e) return;
-    e->setFixedWidth(pixels);
-    FGrade->setAlignment(e, Qt::AlignLeft | Qt::AlignVCenter);
+    int linha = 0, coluna = 0, linhas = 0, colunas = 0;
+    FGrade->getItemPosition(FGrade->indexOf(e), &linha, &coluna, &linhas, &colunas);
+    const int total = FGrade->rowCount();
+    for (int r = 0; r < total; ++r) FGrade->setRowStretch(r, r == linha ? 1 : 0);
+    if (!Rotulo(nome)->text().isEmpty()) return;
+    FGrade->removeWidget(e);
+    FGrade->addWidget(e, linha, 0, 1, 2);
 }
 
 QLabel* TnFraParametros::Rotulo(const QString& nome) const {

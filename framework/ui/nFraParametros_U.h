@@ -5,6 +5,7 @@
 
 #include "nEditor_U.h"
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -37,8 +38,12 @@ public:
     QLabel* Rotulo(const QString& nome) const;
     // The items shown, in order.
     QStringList Nomes() const;
-    // The editor keeps that width, at the left of its column.
+    // The editor keeps that width, at the left of its column; wider when its
+    // values need more in the font shown.
     void DefinirLargura(const QString& nome, int pixels);
+    // The editor takes the height left; without a caption, the labels'
+    // column as well.
+    void Preencher(const QString& nome);
     // The refusal shown under the editors; hidden while there is none.
     QLabel* Recusa() const { return FRecusa; }
 
@@ -70,6 +75,7 @@ private:
     void Limpar();
     void CriarLinha(int linha, const QString& nome);
     bool GravarLinha(TnLinha& l);
+    void AplicarLargura(TnLinha& l);
     void AtualizarLinha(TnLinha& l);
     TnLinha* Linha(const QString& nome);
     const TnLinha* Linha(const QString& nome) const;
@@ -81,5 +87,7 @@ private:
     QGridLayout* FGrade = nullptr;
     QLabel* FRecusa;
     QList<TnLinha> FLinhas;
+    QHash<QString, int> FLarguras;   // kept when the editors are built again
+    QStringList FPreenchidos;
     bool FGravando = false;
 };

@@ -174,10 +174,10 @@ void TnFrmPowerParam::MontarJanela() {
 // The parameters as tall as they need (up to a point), the messages below.
 void TnFrmPowerParam::Dimensionar() {
     const QSize conteudo = FParametros->sizeHint() + (FAbas ? QSize(12, 40) : QSize());
-    const int mensagens = 160;
+    const int mensagens = FPreencher ? 110 : 160;
     const int grade = FGrade ? 240 : 0;
     // A control that fills the form gets room for a screenful of lines.
-    const int parametros = FPreencher ? qMax(conteudo.height(), 420) : conteudo.height();
+    const int parametros = FPreencher ? conteudo.height() + 160 : conteudo.height();
     FDivisor->setSizes(FGrade ? QList<int>{parametros, grade, mensagens} : QList<int>{parametros, mensagens});
     FTamanho = QSize(qMax(FGrade || FPreencher ? 760 : 600, conteudo.width() + 40),
                      qBound(360, parametros + grade + mensagens + 90, 800));
@@ -311,6 +311,7 @@ QObject* TnFrmPowerParam::EdFindFieldControl(const QString& nome) { return FPara
 
 void TnFrmPowerParam::PreencherArea(const QString& nome) {
     if (!FParametros->Editor(nome)) return;
+    FParametros->Preencher(nome);
     FPreencher = true;
     FDivisor->setStretchFactor(0, 1);
     for (int i = 1; i < FDivisor->count(); ++i) FDivisor->setStretchFactor(i, 0);

@@ -500,8 +500,9 @@ int TnFrmVisDataSet::AdicionarPainelStatus(int largura) {
     auto* painel = new QLabel;
     painel->setObjectName(QStringLiteral("Painel%1").arg(FPaineis.size() + 1));
     painel->setFixedWidth(largura);
-    // Beside the form's own panel, before the row's position.
-    FStatus->insertPermanentWidget(int(FPaineis.size()), painel);
+    // Beside the form's own panel, before the row's position (the index
+    // counts the form's own panel too).
+    FStatus->insertPermanentWidget(1 + int(FPaineis.size()), painel);
     FPaineis << painel;
     return int(FPaineis.size());
 }

@@ -9,6 +9,7 @@
 #include "nDialogoJanela_U.h"
 #include "nEsquema_U.h"
 #include "nExcecao_U.h"
+#include "nFraArvoreMensagem_U.h"
 #include "nFraListaMensagem_U.h"
 #include "nFraParametros_U.h"
 #include "nFraProgresso_U.h"
@@ -33,6 +34,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QToolBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -452,4 +454,47 @@ TEST_F(FormProcesso, TheParameterDialogStoresTheValuesOnlyWhenConfirmed) {
     EXPECT_EQ(campos.GetValues("pProtocolo"), "C3");
     EXPECT_EQ(campos.GetValues("pEntrega"), "");
     EXPECT_EQ(avisos, 1);
+}
+
+TEST_F(FormProcesso, TheProcessConfiguresItsFormAndAnswersItsClose) {
+    struct TnProcessoForm : TnDMPowerParam {
+        int Configurado = 0, Esquecido = 0;
+        bool Fechar = false;
+        void DepoisConfigurar(TnFormulario& form) override {
+            ++Configurado;
+            TnAction* a = form.Acoes().FindAction("actExecutar");
+            a->ShortCut = "F4";
+            a->SecondaryShortCuts = {"F9"};
+            a->Hint = "Gravar";
+            a->OnExecute = [this](TnAction&) {
+                TnNoMensagem* total = MsgTree(5, "Total 2");
+                MsgTree(4, "primeiro", total);
+                MsgTree(4, "segundo", total);
+            };
+        }
+        void DoFormDestroy() override { ++Esquecido; }
+        bool PodeFechar() override { return Fechar; }
+    } p;
+    p.npqPowerParam.Caption = "Processo de teste";
+    p.SetMsgTreeExibir(true);
+    TnFrmPowerParam& f = Abrir(&p);
+    EXPECT_EQ(p.Configurado, 1);
+    EXPECT_EQ(p.Form(), &f);
+    EXPECT_EQ(f.BotaoExecutar()->toolTip(), "Gravar (F4, F9)");
+    EXPECT_TRUE(f.ArvoreMensagem()->isVisible());
+    EXPECT_FALSE(f.Mensagem()->isVisible());   // the list shows once it has lines
+    QTest::keyClick(&f, Qt::Key_F9);
+    QTreeWidget* arvore = f.ArvoreMensagem()->Arvore();
+    ASSERT_EQ(arvore->topLevelItemCount(), 1);
+    EXPECT_EQ(arvore->topLevelItem(0)->text(0), "Total 2");
+    ASSERT_EQ(arvore->topLevelItem(0)->childCount(), 2);
+    EXPECT_TRUE(arvore->topLevelItem(0)->isExpanded());
+    EXPECT_EQ(p.ArvoreMensagem.Textos(), QStringList({"Total 2", "  primeiro", "  segundo"}));
+    EXPECT_FALSE(f.close());   // the process keeps it open
+    EXPECT_TRUE(f.isVisible());
+    p.Fechar = true;
+    EXPECT_TRUE(f.close());
+    FForm.reset();
+    EXPECT_EQ(p.Esquecido, 1);
+    EXPECT_EQ(p.Form(), nullptr);
 }
