@@ -2,6 +2,8 @@
 
 #include "nConexao_U.h"
 #include "nEsquema_U.h"
+#include "nExcecao_U.h"
+#include "nNomeDataCadastro_U.h"
 #include "nPowerParamObjeto_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
@@ -84,6 +86,12 @@ std::unique_ptr<TnpqPowerParam> TnVyrDMTarefaMovim::CamposDoMovimento() const {
 }
 
 void TnVyrDMTarefaMovim::GravarCamposDoMovimento(const TnpqPowerParam& conjunto) {
+    // The set shown keeps the values stored, whoever edited them.
+    if (FCampos.get() != &conjunto) {
+        auto copia = std::make_unique<TnpqPowerParam>();
+        copia->Assign(conjunto);
+        FCampos = std::move(copia);
+    }
     if (nClientDataSet->State() == dsBrowse) nClientDataSet->Edit();
     const QString valor = nVyrValorMovim(conjunto);
     Campo("VALORMOVIM").SetValue(valor.isEmpty() ? QVariant() : QVariant(valor));
@@ -94,24 +102,46 @@ void TnVyrDMTarefaMovim::CarregarCampos() {
         FCampos.reset();
         return;
     }
-    FCampos = CamposDoMovimento();
+    try {
+        FCampos = CamposDoMovimento();
+    } catch (const EnErro&) {
+        FCampos.reset();   // an unreadable definition shows no fields
+    }
 }
 
 void TnVyrDMTarefaMovim::nClientDataSetCODIGOTAREFAChange(TnField& campo) {
     ChecarConfigurarCampo(campo);
     if (Importando()) return;
-    // A new task brings its own fields, with the values its definition holds.
+    // A new task brings its own fields, with the values its definition holds;
+    // the row stores them, so that it never keeps another task's values.
     const QString definicao = DefinicaoTarefa();
     if (!definicao.isEmpty()) FCampos = CriarObjeto(definicao);
     else FCampos.reset();
+    const QString valor = FCampos ? nVyrValorMovim(*FCampos) : QString();
+    TnField& movimento = Campo("VALORMOVIM");
+    if (movimento.AsString() != valor) movimento.SetValue(valor.isEmpty() ? QVariant() : QVariant(valor));
 }
 
 // ---------------------------------------------------------------- form and rules
-// The change stamp in the status bar is the window layer's; the control of
-// VALORMOVIM reads CamposCarregados.
-void TnVyrDMTarefaMovim::DepoisConfigurar(TnFormulario&) { CarregarCampos(); }
+void TnVyrDMTarefaMovim::DepoisConfigurar(TnFormulario& form) {
+    CarregarCampos();
+    form.EditarValoresConjunto(
+        QStringLiteral("VALORMOVIM"), [this] { return CamposCarregados(); },
+        [this](const TnpqPowerParam& conjunto) { GravarCamposDoMovimento(conjunto); });
+    form.AdicionarPainelStatus(300);
+    MostrarAlteracao();
+}
 
-void TnVyrDMTarefaMovim::ConfigurarCampo(TnField*) {
+// Who changed the row last and when, in the form's second status panel.
+void TnVyrDMTarefaMovim::MostrarAlteracao() {
+    if (!Form() || Importando() || !FExibirNomeDataCadastro) return;
+    const bool linha = nClientDataSet->Active() && !(nClientDataSet->IsEmpty() && nClientDataSet->State() == dsBrowse);
+    FormatarNomeDataCadastro(linha ? Campo("CODIGOUSUARIO").Value() : QVariant(),
+                             linha ? Campo("DATAMOVIM").Value() : QVariant(), *Form(), nClientDataSet->Conexao);
+}
+
+void TnVyrDMTarefaMovim::ConfigurarCampo(TnField* campo) {
+    if (!campo) MostrarAlteracao();
     const TnDataSetState estado = nClientDataSet->State();
     if (estado != dsInsert && estado != dsEdit) return;
     TnField& usuario = Campo("CODIGOUSUARIO");
@@ -119,15 +149,6 @@ void TnVyrDMTarefaMovim::ConfigurarCampo(TnField*) {
     // Editing keeps the responsible user chosen for the movement.
     TnField& responsavel = Campo("CODIGOUSUARIORESP");
     if (estado == dsInsert && responsavel.IsNull()) responsavel.SetValue(UsuarioLogado());
-}
-
-bool TnVyrDMTarefaMovim::HouveAlteracoes() const {
-    for (int i = 0; i < nClientDataSet->FieldCount(); ++i) {
-        const TnField& f = nClientDataSet->Fields(i);
-        if (f.Calculado()) continue;
-        if (f.IsNull() != f.OldValue().isNull() || (!f.IsNull() && f.Value() != f.OldValue())) return true;
-    }
-    return false;
 }
 
 void TnVyrDMTarefaMovim::ConfigurarAutoValor() {

@@ -36,10 +36,13 @@ protected:
     void ConfigurarCampo(TnField* campo) override;
     void ConfigurarAutoValor() override;
     void nClientDataSetAfterScroll(TnClientDataSet&) override { CarregarCampos(); }
+    void nClientDataSetAfterInsert(TnClientDataSet&) override { CarregarCampos(); }
+    void nClientDataSetAfterCancel(TnClientDataSet&) override { CarregarCampos(); }
+    void nClientDataSetAfterPost(TnClientDataSet&) override { MostrarAlteracao(); }
 
 private:
     void CarregarCampos();
-    bool HouveAlteracoes() const;
+    void MostrarAlteracao();
     int UsuarioLogado() const;
 
     std::unique_ptr<TnpqPowerParam> FCampos;

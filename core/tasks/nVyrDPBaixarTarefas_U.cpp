@@ -32,6 +32,7 @@ bool Mesmo(const TnItemPowerParam& item, const char* nome) {
 
 TnVyrDPBaixarTarefas::TnVyrDPBaixarTarefas(QObject* owner) : TnDMPowerParam(owner) {
     NaoCriarTrans = true;   // the write opens and ends its own
+    SetMsgTreeExibir(true);
     TnpqPowerParam& p = npqPowerParam;
     p.Caption = QStringLiteral("Baixar Múltiplas Tarefas");
     TnItemPowerParam& listar = p.Adicionar("pListar", "Baixar por", ntcComboBox, ftSmallint, true);
@@ -55,7 +56,81 @@ TnVyrDPBaixarTarefas::TnVyrDPBaixarTarefas(QObject* owner) : TnDMPowerParam(owne
     operacao.TipoParam = npqptSistema;
     operacao.SetValue(QStringLiteral("Gravar"));
     ConfigurarModo();
+    CriarMenuLista();
     p.OnParamChange = [this](TnItemPowerParam& item) { npqPowerParamParamChange(item); };
+}
+
+void TnVyrDPBaixarTarefas::CriarMenuLista() {
+    auto item = [this](const char* caption, std::function<void()> passo) {
+        TnAction& a = FMenuLista.Adicionar();
+        a.Caption = QString::fromUtf8(caption);
+        a.Name = TnFormulario::NomeAcaoBotao(a.Caption);
+        a.CriarMenu = false;
+        a.ControlaDireito = false;
+        a.OnExecute = [passo](TnAction&) { passo(); };
+    };
+    item("Marcar Todos", [this] { MarcarTodos(); });
+    item("Desmarcar Todos", [this] { DesmarcarTodos(); });
+    item("Executar", [this] { Montar(); });
+    item("Salvar Alterações", [this] { Salvar(); });
+}
+
+void TnVyrDPBaixarTarefas::DepoisConfigurar(TnFormulario& form) {
+    TnDMPowerParam::DepoisConfigurar(form);
+    SetValues("pOperacao", QStringLiteral("Gravar"));
+    if (form.EhVisual()) {
+        TnAction& salvar = form.CriarToolButton(QStringLiteral("Salvar"), QStringLiteral("Atualizar Dados"), 11,
+                                                [this](TnAction&) { Montar(); }, QStringLiteral("F5"));
+        salvar.SecondaryShortCuts = {QStringLiteral("F9")};
+    }
+    form.PreencherArea(QStringLiteral("pTarefa"));
+    form.DefinirMenuPopup(QStringLiteral("pTarefa"), {&FMenuLista[0], &FMenuLista[1], nullptr, &FMenuLista[2], &FMenuLista[3]});
+    if (TnAction* a = form.Acoes().FindAction(QStringLiteral("actExecutar"))) {
+        a->Caption = QStringLiteral("Gravar");
+        a->Hint = QStringLiteral("Gravar");
+        a->ImageIndex = 8;
+        a->ShortCut = QStringLiteral("F4");
+        a->OnExecute = [this](TnAction&) { Salvar(); };
+        FAcaoGravar = a;
+    }
+    Alterado(TemAlteracao());
+    form.AoSairComTecla(QStringLiteral("pOrdem"), [this] { Montar(); });
+    AjustarOrdem();
+}
+
+// Mode 1's order reads "Descrição": a wider box than mode 0's.
+void TnVyrDPBaixarTarefas::AjustarOrdem() {
+    if (Form()) Form()->DefinirLargura(QStringLiteral("pOrdem"), ModoTarefa() ? 58 : 73);
+}
+
+// The execute action follows: enabled while there are ticks not written.
+void TnVyrDPBaixarTarefas::Alterado(bool ligado) {
+    SetTemAlteracao(ligado);
+    if (FAcaoGravar) FAcaoGravar->Enabled = ligado;
+}
+
+// The check list pTarefa shows the entries: "display=value" lines, the
+// ticked values as its value.
+void TnVyrDPBaixarTarefas::MostrarLista() {
+    QStringList linhas;
+    for (const TnEntradaBaixa& e : FEntradas) linhas << e.Exibicao + QLatin1Char('=') + e.Valor;
+    Param("pTarefa").NomesValores = linhas;
+    MostrarMarcas();
+}
+
+void TnVyrDPBaixarTarefas::MostrarMarcas() {
+    QStringList marcadas;
+    for (const TnEntradaBaixa& e : FEntradas)
+        if (e.Marcada) marcadas << e.Valor;
+    FMostrando = true;
+    Param("pTarefa").SetValue(marcadas.join(QLatin1Char(';')));
+    FMostrando = false;
+}
+
+// A click in the list: the entries take the ticks of pTarefa's value.
+void TnVyrDPBaixarTarefas::LerMarcas() {
+    const QStringList marcadas = GetValues("pTarefa").split(QLatin1Char(';'), Qt::SkipEmptyParts);
+    for (TnEntradaBaixa& e : FEntradas) e.Marcada = marcadas.contains(e.Valor);
 }
 
 TnDefinicaoForm TnVyrDPBaixarTarefas::Definicao() {
@@ -86,16 +161,26 @@ void TnVyrDPBaixarTarefas::ConfigurarModo() {
 void TnVyrDPBaixarTarefas::Limpar() {
     FEntradas.clear();
     FCamposExtras.clear();
+    MostrarLista();
 }
 
 void TnVyrDPBaixarTarefas::npqPowerParamParamChange(TnItemPowerParam& item) {
-    if (Mesmo(item, "pListar")) ConfigurarModo();
+    if (Mesmo(item, "pTarefa")) {
+        if (FMostrando) return;
+        LerMarcas();
+        Alterado(true);
+        return;
+    }
+    if (Mesmo(item, "pListar")) {
+        ConfigurarModo();
+        AjustarOrdem();
+    }
     // The list no longer answers the parameters: it must be built again.
     for (const char* nome : {"pCodigoTarefa", "pData", "pDataFim", "pCodigoEmpresa", "pCodigoEstab", "pListar",
                              "pAberta", "pCodigoUsuario"})
         if (Mesmo(item, nome)) {
             Limpar();
-            SetTemAlteracao(false);
+            Alterado(false);
             return;
         }
 }
@@ -121,8 +206,9 @@ void TnVyrDPBaixarTarefas::Salvar() {
 
 bool TnVyrDPBaixarTarefas::PodeFechar() {
     if (!TemAlteracao()) return true;
+    const QString titulo = Form() ? Form()->Caption() : npqPowerParam.Caption;
     const int r = nMessageDlg(QStringLiteral("Atualizações não foram gravadas. Deseja Gravar?"), mtConfirmation,
-                              {QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")}, 2, 2);
+                              {QStringLiteral("Sim"), QStringLiteral("Não"), QStringLiteral("Cancelar")}, 2, 2, titulo);
     if (r == 2) return false;
     if (r == 0) {
         SetValues("pOperacao", QStringLiteral("Gravar"));
@@ -133,17 +219,20 @@ bool TnVyrDPBaixarTarefas::PodeFechar() {
 
 void TnVyrDPBaixarTarefas::Marcar(int indice, bool marcada) {
     FEntradas[indice].Marcada = marcada;
-    SetTemAlteracao(true);
+    MostrarMarcas();
+    Alterado(true);
 }
 
 void TnVyrDPBaixarTarefas::MarcarTodos() {
     for (TnEntradaBaixa& e : FEntradas) e.Marcada = true;
-    SetTemAlteracao(true);
+    MostrarMarcas();
+    Alterado(true);
 }
 
 void TnVyrDPBaixarTarefas::DesmarcarTodos() {
     for (TnEntradaBaixa& e : FEntradas) e.Marcada = false;
-    SetTemAlteracao(true);
+    MostrarMarcas();
+    Alterado(true);
 }
 
 // ---------------------------------------------------------------- run
@@ -196,7 +285,8 @@ void TnVyrDPBaixarTarefas::MontarLista() {
     if (GetValues("pAberta").trimmed() == QLatin1String("1")) sql += QStringLiteral(" and T.SITUACTAREFA = '0'");
     sql += QStringLiteral(" order by ") + Ordem();
 
-    Limpar();
+    FEntradas.clear();
+    FCamposExtras.clear();
     std::unique_ptr<TnClientDataSet> ds = ExecutarSQL(sql, valores);
     for (ds->First(); !ds->Eof(); ds->Next()) {
         const TnField& situacao = ds->FieldByName("SITUACTAREFA");
@@ -220,7 +310,8 @@ void TnVyrDPBaixarTarefas::MontarLista() {
         FEntradas.append(e);
     }
     DestruirSQL(ds);
-    if (modoTarefa) SetTemAlteracao(false);
+    MostrarLista();
+    if (modoTarefa) Alterado(false);
 }
 
 bool TnVyrDPBaixarTarefas::ChamaDialogoParamentros(const QString& definicao, QString& valor) {
@@ -258,7 +349,7 @@ void TnVyrDPBaixarTarefas::GravarLista() {
             q.ExecSQL();
             if (e.Marcada) ++FGravados;
         }
-        if (FGravados > 0) Mensagem.Adicionar(5, QStringLiteral("Total de tarefas baixadas %1").arg(FGravados));
+        if (FGravados > 0) MsgTree(5, QStringLiteral("Total de tarefas baixadas %1").arg(FGravados));
         conexao.Commit(1);
     } catch (...) {
         conexao.RollBack(1);
@@ -266,7 +357,7 @@ void TnVyrDPBaixarTarefas::GravarLista() {
     }
     AtualizarDM(QStringLiteral("TnVyrDMTarefaMovim"));
     AtualizarDM(QStringLiteral("TnVyrDCTarefaMovim"));
-    SetTemAlteracao(false);
+    Alterado(false);
 }
 
 N_REGISTRAR_CLASSE(TnVyrDPBaixarTarefas)

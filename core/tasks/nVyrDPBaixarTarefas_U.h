@@ -25,12 +25,16 @@ public:
 
     void Executar() override;
     void npqPowerParamParamChange(TnItemPowerParam& item);
+    // The form: the build button, the list filling the form with its menu,
+    // the execute action turned into the write (F4), the order's exit.
+    void DepoisConfigurar(TnFormulario& form) override;
+    void DoFormDestroy() override { FAcaoGravar = nullptr; }
 
     // ---- Entry points of the form
     void Montar();    // "Salvar" / "Atualizar Dados" (F5, F9), leaving "Ordenação", popup "Executar"
     void Salvar();    // execute action (F4), popup "Salvar Alterações": writes, then builds again
     // The form's close: asks when changes are not written; false keeps it open.
-    bool PodeFechar();
+    bool PodeFechar() override;
 
     // ---- The check list
     const QList<TnEntradaBaixa>& Entradas() const { return FEntradas; }
@@ -44,6 +48,9 @@ public:
     bool ChamaDialogoParamentros(const QString& definicao, QString& valor);
 
     int Gravados() const { return FGravados; }
+    // The check list's context menu: "Marcar Todos", "Desmarcar Todos",
+    // "Executar" and "Salvar Alterações".
+    const TnActionList& MenuLista() const { return FMenuLista; }
 
 private:
     bool ModoTarefa() const;
@@ -51,10 +58,19 @@ private:
     void MontarLista();
     void GravarLista();
     void Limpar();
+    void Alterado(bool ligado);
+    void MostrarLista();
+    void MostrarMarcas();
+    void LerMarcas();
+    void CriarMenuLista();
+    void AjustarOrdem();
     QString Ordem() const;
     QString CondicaoUsuario(QVariantList& valores) const;
 
     QList<TnEntradaBaixa> FEntradas;
     QHash<QString, QString> FCamposExtras;
     int FGravados = 0;
+    TnActionList FMenuLista;
+    TnAction* FAcaoGravar = nullptr;   // the form's execute action, while it exists
+    bool FMostrando = false;           // the list is being put into pTarefa
 };

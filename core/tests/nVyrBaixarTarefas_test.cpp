@@ -112,9 +112,11 @@ TEST_F(BaixarTarefas, WritesOnlyChangedTicksWithTheDialogsValues) {
     EXPECT_EQ(Estado(2, 2, QDate(2025, 1, 10)), "0 2  u2");
     EXPECT_EQ(Estado(1, 2, QDate(2025, 2, 10)), "0 1  u1");
     EXPECT_EQ(Estado(1, 2, QDate(2025, 1, 20)), "0 1  u1");   // not listed
-    ASSERT_GE(p.Mensagem.Count(), 1);
-    EXPECT_EQ(p.Mensagem.Linhas().last().Tipo, 5);
-    EXPECT_EQ(p.Mensagem.Linhas().last().Texto, "Total de tarefas baixadas 1");
+    ASSERT_EQ(p.ArvoreMensagem.Count(), 1);   // the count goes to the message tree, at the top
+    EXPECT_TRUE(p.MsgTreeExibir());
+    EXPECT_EQ(p.ArvoreMensagem.Raizes().front()->Tipo, 5);
+    EXPECT_EQ(p.ArvoreMensagem.Textos(), QStringList({"Total de tarefas baixadas 1"}));
+    EXPECT_EQ(p.Mensagem.Count(), 0);
     EXPECT_FALSE(p.TemAlteracao());
     EXPECT_FALSE(FConexao->InTransaction());
     // The list is built again from what was written.
@@ -160,7 +162,7 @@ TEST_F(BaixarTarefas, ByCompanyAndBranchListsEveryTask) {
     p.Salvar();
     EXPECT_EQ(Estado(1, 3, QDate(2025, 1, 3)), "0 2  u2");
     EXPECT_EQ(Estado(1, 2, QDate(2025, 1, 10)), "0 1  u1");
-    EXPECT_EQ(p.Mensagem.Count(), 0);   // nothing closed, no count
+    EXPECT_EQ(p.ArvoreMensagem.Count(), 0);   // nothing closed, no count
 
     p.SetValues("pListar", "0");
     EXPECT_FALSE(p.EdEnabledField("pCodigoEmpresa"));
@@ -176,6 +178,7 @@ TEST_F(BaixarTarefas, ClosingWithChangesNotWrittenAsks) {
     nDefinirServicoDialogo(&cancelar);
     EXPECT_FALSE(p.PodeFechar());
     EXPECT_EQ(cancelar.Perguntas().value(0), "Atualizações não foram gravadas. Deseja Gravar?");
+    EXPECT_EQ(cancelar.Titulos().value(0), "Baixar Múltiplas Tarefas");
     TnDialogoRoteiro nao({"Não"});
     nDefinirServicoDialogo(&nao);
     EXPECT_TRUE(p.PodeFechar());
@@ -185,4 +188,52 @@ TEST_F(BaixarTarefas, ClosingWithChangesNotWrittenAsks) {
     EXPECT_TRUE(p.PodeFechar());
     EXPECT_EQ(Estado(2, 2, QDate(2025, 1, 10)), "0 2  u2");
     EXPECT_EQ(p.Entradas().size(), 3);   // written without building again
+}
+
+TEST_F(BaixarTarefas, TheFormsExecuteActionWritesAndFollowsTheTicks) {
+    TnVyrDPBaixarTarefas& p = Processo();
+    TnFormularioHeadless form;
+    TnAction& executar = form.Acoes().Adicionar();
+    executar.Name = "actExecutar";
+    p.ConfigurarForm(form);
+    EXPECT_EQ(p.GetValues("pOperacao"), "Gravar");
+    EXPECT_EQ(executar.ShortCut, "F4");
+    EXPECT_EQ(executar.Hint, "Gravar");
+    EXPECT_EQ(executar.ImageIndex, 8);
+    EXPECT_FALSE(executar.Enabled);
+    const TnAction* salvar = form.Acoes().FindAction("actSalvar");
+    ASSERT_NE(salvar, nullptr);
+    EXPECT_EQ(salvar->Hint, "Atualizar Dados");
+    EXPECT_EQ(salvar->ImageIndex, 11);
+    EXPECT_EQ(salvar->ShortCut, "F5");
+    EXPECT_EQ(salvar->SecondaryShortCuts, QStringList({"F9"}));
+    QStringList menu;
+    for (int i = 0; i < p.MenuLista().Count(); ++i) menu << p.MenuLista()[i].Caption;
+    EXPECT_EQ(menu, QStringList({"Marcar Todos", "Desmarcar Todos", "Executar", "Salvar Alterações"}));
+
+    p.SetValues("pCodigoTarefa", "3");
+    p.SetValues("pData", "01/01/2025");
+    p.SetValues("pDataFim", "31/01/2025");
+    p.SetValues("pAberta", "0");
+    form.Acoes().FindAction("actSalvar")->Execute();   // the build
+    ASSERT_EQ(p.Entradas().size(), 1);
+    // The list's control shows the entries; a tick typed there is the entry's.
+    EXPECT_EQ(p.Param("pTarefa").NomesValores,
+              QStringList({"03/01/2025 - 0001 - Padaria Modelo  0001 - Matriz=1|1|1|03/01/2025"}));
+    EXPECT_EQ(p.GetValues("pTarefa"), "1|1|1|03/01/2025");
+    p.SetValues("pTarefa", "");
+    EXPECT_FALSE(p.Entradas()[0].Marcada);
+    EXPECT_TRUE(executar.Enabled);
+    executar.Execute();   // writes, then builds again
+    EXPECT_EQ(Estado(1, 3, QDate(2025, 1, 3)), "0 2  u2");
+    EXPECT_FALSE(executar.Enabled);
+    p.MenuLista()[0].Execute();   // "Marcar Todos"
+    EXPECT_EQ(p.GetValues("pTarefa"), "1|1|0|03/01/2025");
+    EXPECT_TRUE(executar.Enabled);
+    p.SetValues("pData", "02/01/2025");   // a listed parameter empties the list
+    EXPECT_TRUE(p.Param("pTarefa").NomesValores.isEmpty());
+    EXPECT_FALSE(executar.Enabled);
+    p.DestruirForm();
+    p.MarcarTodos();   // the form's action is gone: nothing follows it any more
+    EXPECT_FALSE(executar.Enabled);
 }

@@ -1,5 +1,6 @@
 // Task movements: the VALORMOVIM format, the register's automatic values and
 // origins, its extra fields, the consult and the movement reports.
+#include "nNomeDataCadastro_U.h"
 #include "nPowerParamObjeto_U.h"
 #include "nRegistroRelatorio_U.h"
 #include "nVyrTesteTarefas.h"
@@ -185,4 +186,46 @@ TEST_F(TarefaMovim, EightReportsFitTheRegister) {
     }
     titulos.removeDuplicates();
     EXPECT_EQ(titulos.size(), 8);
+}
+
+TEST_F(TarefaMovim, TheFormsSecondPanelShowsWhoChangedTheRowAndWhen) {
+    Executar("insert into TAREFAMOVIM (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, DATATAREFA, SITUACTAREFA, DATAMOVIM, "
+             "CODIGOUSUARIO, ORIGEMDADO) values (1, 1, 3, '2025-01-03', '0', '2024-12-01 08:30:00', 1, 1), "
+             "(1, 1, 3, '2025-01-10', '0', '2024-12-02 09:15:00', 7, 1)");
+    TnVyrDMTarefaMovim& dm = Registro();
+    TnFormularioHeadless form;
+    dm.ConfigurarForm(form);
+    EXPECT_EQ(form.TextoPainelStatus(1), "Alterado por ana em 01/12/2024 08:30");
+    dm.nClientDataSet->Next();
+    EXPECT_EQ(form.TextoPainelStatus(1), "Alterado por 7 em 02/12/2024 09:15");   // a user not registered
+    dm.nClientDataSet->Edit();
+    dm.nClientDataSet->FieldByName("OBSERVMOVIM").SetValue("conferido");
+    ASSERT_EQ(Gravar(*dm.nClientDataSet), "ok");
+    EXPECT_TRUE(form.TextoPainelStatus(1).startsWith("Alterado por bruno em " +
+                                                     QDate::currentDate().toString("dd/MM/yyyy")));
+    FExibirNomeDataCadastro = false;
+    dm.nClientDataSet->First();
+    FExibirNomeDataCadastro = true;
+    EXPECT_TRUE(form.TextoPainelStatus(1).startsWith("Alterado por bruno"));   // the flag off leaves it alone
+    dm.DestruirForm();
+}
+
+TEST_F(TarefaMovim, ChangingTheTaskStoresTheNewTasksValues) {
+    TnVyrDMTarefaMovim& dm = Registro();
+    TnClientDataSet& ds = *dm.nClientDataSet;
+    Novo(ds, 2, QDate(2025, 1, 10));
+    EXPECT_EQ(ds.FieldByName("VALORMOVIM").AsString(), "123||");
+    ds.FieldByName("CODIGOTAREFA").SetValue(3);   // no extra fields: none of the other task's values stay
+    EXPECT_TRUE(ds.FieldByName("VALORMOVIM").IsNull());
+    EXPECT_EQ(dm.CamposCarregados(), nullptr);
+    ASSERT_EQ(Gravar(ds), "ok");
+    // Editing the values moves the set shown along with the row.
+    ds.Edit();
+    ds.FieldByName("CODIGOTAREFA").SetValue(2);
+    auto campos = dm.CamposDoMovimento();
+    campos->GetParams(0).SetValue("9");
+    dm.GravarCamposDoMovimento(*campos);
+    EXPECT_EQ(nVyrValorMovim(*dm.CamposCarregados()), "9||");
+    ds.Cancel();   // and a cancel brings the row's back
+    EXPECT_EQ(dm.CamposCarregados()->GetCount(), 0);
 }
