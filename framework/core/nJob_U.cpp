@@ -63,6 +63,8 @@ QString LerLinhaSemEco() {
 }
 
 void Imprimir(const TnLinhaMensagem& l) { Saida() << l.Texto << Qt::endl; }
+// A tree's line indented by its depth.
+void ImprimirNo(const TnNoMensagem& n) { Saida() << QString(n.Nivel() * 2, QLatin1Char(' ')) << n.Texto << Qt::endl; }
 
 // Progress on standard error when it is a terminal.
 void MostrarProgresso(TnProgresso& p) {
@@ -122,6 +124,7 @@ int Run(const TnLinhaComando& l) {
     nDefinirServicoDialogo(&roteiro);
     FApresentarProgresso = MostrarProgresso;
     processo->Mensagem.OnAdicionar = Imprimir;
+    processo->ArvoreMensagem.OnAdicionar = ImprimirNo;
     try {
         processo->ExecutarProtegido();
     } catch (const EnAbort&) {
