@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
@@ -371,4 +372,32 @@ TEST_F(FrmBaixar, ClosingWithTicksNotWrittenAsksYesNoOrCancel) {
             EXPECT_EQ(Linhas(f).value(1).left(4), "[ ] ");
         }
     }
+}
+
+// Both windows as the menu opens them, at the size they take, for a look.
+TEST_F(FrmBaixar, BothWindowsAsTheMenuOpensThem) {
+    for (int dia = 11; dia <= 28; ++dia)
+        Movimento(dia % 2 + 1, 2, QStringLiteral("2025-01-%1").arg(dia).toLatin1().constData(), dia % 3 ? "0" : "1");
+    QPointer<QWidget> registro = ShowForm("TnVyrDMTarefaMovim", nullptr, nefJanela);
+    ASSERT_TRUE(registro);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(qobject_cast<TnFrmVisDataSet*>(registro.data())->PainelStatus(1)->text(),
+              "Alterado por ana em 01/12/2024 08:30");
+    Salvar(*registro, "nvyr-janela-movimento.png");
+    registro->close();
+    QPointer<QWidget> baixar = ShowForm("TnVyrDPBaixarTarefas", nullptr, nefJanela);
+    ASSERT_TRUE(baixar);
+    auto& f = *qobject_cast<TnFrmPowerParam*>(baixar.data());
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    Escrever(f, "pCodigoTarefa", "2");
+    Escrever(f, "pData", "01012025");
+    Escrever(f, "pDataFim", "31012025");
+    Escolher(f, "pAberta", "Não");
+    QTest::keyClick(&f, Qt::Key_F5);
+    EXPECT_GE(Linhas(f).size(), 18);
+    EXPECT_GE(Lista(f)->height(), 8 * Lista(f)->sizeHintForRow(0));
+    Salvar(f, "nvyr-janela-baixar.png");
+    f.close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
