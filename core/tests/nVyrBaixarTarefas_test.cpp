@@ -32,12 +32,8 @@ protected:
     }
     void Movimento(int estab, int tarefa, const char* data, const char* situacao, const QVariant& valor,
                    const QVariant& responsavel) {
-        ExecutarSQL("insert into TAREFAMOVIM (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, DATATAREFA, SITUACTAREFA, "
-                    "VALORMOVIM, DATAMOVIM, CODIGOUSUARIO, ORIGEMDADO, CODIGOUSUARIORESP) "
-                    "values (1, :e, :t, :d, :s, :v, :m, 1, 1, :r)",
-                    {estab, tarefa, QDate::fromString(data, Qt::ISODate), situacao, valor,
-                     QDateTime(QDate(2024, 12, 1), QTime(8, 0)), responsavel},
-                    false);
+        InserirMovimento({.Estab = estab, .Tarefa = tarefa, .Data = data, .Situacao = situacao, .Valor = valor,
+                          .Responsavel = responsavel});
     }
     TnVyrDPBaixarTarefas& Processo() {
         FProcesso = CriarDM("TnVyrDPBaixarTarefas");

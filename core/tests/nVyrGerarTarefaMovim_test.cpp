@@ -49,11 +49,8 @@ protected:
         return p;
     }
     void Movimento(int estab, int tarefa, const char* data, int origem, const char* obs) {
-        ExecutarSQL("insert into TAREFAMOVIM (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, DATATAREFA, SITUACTAREFA, "
-                    "OBSERVMOVIM, DATAMOVIM, CODIGOUSUARIO, ORIGEMDADO) values (1, :e, :t, :d, '1', :o, :m, 2, :g)",
-                    {estab, tarefa, QDate::fromString(data, Qt::ISODate), obs, QDateTime(QDate(2024, 12, 1), QTime(8, 0)),
-                     origem},
-                    false);
+        InserirMovimento({.Estab = estab, .Tarefa = tarefa, .Data = data, .Situacao = "1", .Origem = origem,
+                          .Usuario = 2, .Observacao = obs});
     }
 
     std::unique_ptr<TnDM> FProcesso;

@@ -28,11 +28,7 @@ protected:
         TnTesteTarefas::TearDown();
     }
     void Movimento(int estab, int tarefa, const char* data, int origem, const char* situacao) {
-        ExecutarSQL("insert into TAREFAMOVIM (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, DATATAREFA, SITUACTAREFA, "
-                    "DATAMOVIM, CODIGOUSUARIO, ORIGEMDADO) values (1, :e, :t, :d, :s, :m, 1, :o)",
-                    {estab, tarefa, QDate::fromString(data, Qt::ISODate), situacao,
-                     QDateTime(QDate(2024, 12, 1), QTime(8, 0)), origem},
-                    false);
+        InserirMovimento({.Estab = estab, .Tarefa = tarefa, .Data = data, .Situacao = situacao, .Origem = origem});
     }
     TnVyrDPLimparTarefaMovim& Processo(const char* inicio, const char* fim, const char* tipo = "1") {
         FProcesso = CriarDM("TnVyrDPLimparTarefaMovim");

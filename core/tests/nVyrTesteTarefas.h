@@ -85,6 +85,25 @@ protected:
         return nDMSQLDataSet.PegarValorCampo(tabela, coluna, condicao);
     }
 
+    // A movement of company 1 written straight into the table; what a test
+    // leaves out takes the value below.
+    struct TnMovimentoTeste {
+        int Estab = 1, Tarefa = 2;
+        const char* Data = "2025-01-10";
+        const char* Situacao = "0";
+        int Origem = 1, Usuario = 1;
+        QVariant Valor = {}, Responsavel = {}, Observacao = {};
+        QDateTime Alterado = QDateTime(QDate(2024, 12, 1), QTime(8, 0));
+    };
+    void InserirMovimento(const TnMovimentoTeste& m) {
+        ExecutarSQL("insert into TAREFAMOVIM (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, DATATAREFA, SITUACTAREFA, "
+                    "VALORMOVIM, OBSERVMOVIM, DATAMOVIM, CODIGOUSUARIO, ORIGEMDADO, CODIGOUSUARIORESP) "
+                    "values (1, :e, :t, :d, :s, :v, :o, :m, :u, :g, :r)",
+                    {m.Estab, m.Tarefa, QDate::fromString(m.Data, Qt::ISODate), m.Situacao, m.Valor, m.Observacao,
+                     m.Alterado, m.Usuario, m.Origem, m.Responsavel},
+                    false);
+    }
+
     // "estab/task/yyyy-mm-dd" of every movement, in key order.
     QStringList Movimentos() {
         QStringList r;

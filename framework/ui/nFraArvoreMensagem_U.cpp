@@ -1,42 +1,20 @@
 #include "nFraArvoreMensagem_U.h"
 
 #include "nArvoreMensagem_U.h"
+#include "nFraListaMensagem_U.h"
 
 #include <QHeaderView>
-#include <QLabel>
 #include <QStyle>
 #include <QTreeWidget>
-#include <QVBoxLayout>
-
-namespace {
-
-QStyle::StandardPixmap Icone(int tipo) {
-    switch (tipo) {
-    case 0: return QStyle::SP_MessageBoxWarning;
-    case 4: return QStyle::SP_FileDialogDetailedView;
-    default: return QStyle::SP_MessageBoxInformation;
-    }
-}
-
-}  // namespace
 
 TnFraArvoreMensagem::TnFraArvoreMensagem(QWidget* parent) : QWidget(parent), FArvore(new QTreeWidget) {
     setObjectName(QStringLiteral("ArvoreMensagem"));
-    auto* titulo = new QLabel(QStringLiteral("Mensagem"));
-    QFont negrito = titulo->font();
-    negrito.setBold(true);
-    titulo->setFont(negrito);
-    titulo->setBuddy(FArvore);
     FArvore->setHeaderHidden(true);
     FArvore->setColumnCount(1);
     FArvore->setIconSize(QSize(16, 16));
     FArvore->setUniformRowHeights(true);
     FArvore->setRootIsDecorated(false);   // until a line has lines under it
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(titulo);
-    layout->addWidget(FArvore);
+    nMontarPainelMensagem(*this, FArvore);
 }
 
 TnFraArvoreMensagem::~TnFraArvoreMensagem() { Desligar(); }
@@ -73,7 +51,7 @@ void TnFraArvoreMensagem::Acrescentar(const TnNoMensagem& no) {
     QTreeWidgetItem* pai = no.Pai ? FItens.value(no.Pai) : nullptr;
     auto* item = pai ? new QTreeWidgetItem(pai) : new QTreeWidgetItem(FArvore);
     item->setText(0, no.Texto);
-    item->setIcon(0, style()->standardIcon(Icone(no.Tipo), nullptr, this));
+    item->setIcon(0, style()->standardIcon(nIconeMensagem(no.Tipo), nullptr, this));
     item->setData(0, Qt::UserRole, no.Tipo);
     FItens.insert(&no, item);
     if (pai) {

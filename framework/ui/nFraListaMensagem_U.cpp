@@ -10,9 +10,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
-namespace {
-
-QStyle::StandardPixmap Icone(int tipo) {
+QStyle::StandardPixmap nIconeMensagem(int tipo) {
     switch (tipo) {
     case 0: return QStyle::SP_MessageBoxWarning;
     case 4: return QStyle::SP_FileDialogDetailedView;
@@ -20,7 +18,7 @@ QStyle::StandardPixmap Icone(int tipo) {
     }
 }
 
-QColor Cor(int tipo, const QPalette& paleta) {
+QColor nCorMensagem(int tipo, const QPalette& paleta) {
     switch (tipo) {
     case 0: return QColor(0xa0, 0x00, 0x00);
     case 1: return QColor(0x00, 0x60, 0x00);
@@ -28,15 +26,21 @@ QColor Cor(int tipo, const QPalette& paleta) {
     }
 }
 
-}  // namespace
-
-TnFraListaMensagem::TnFraListaMensagem(QWidget* parent) : QWidget(parent), FLista(new QListWidget) {
-    setObjectName(QStringLiteral("Mensagem"));
+void nMontarPainelMensagem(QWidget& painel, QWidget* vista) {
     auto* titulo = new QLabel(QStringLiteral("Mensagem"));
     QFont negrito = titulo->font();
     negrito.setBold(true);
     titulo->setFont(negrito);
-    titulo->setBuddy(FLista);
+    titulo->setBuddy(vista);
+    auto* layout = new QVBoxLayout(&painel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(titulo);
+    layout->addWidget(vista);
+}
+
+TnFraListaMensagem::TnFraListaMensagem(QWidget* parent) : QWidget(parent), FLista(new QListWidget) {
+    setObjectName(QStringLiteral("Mensagem"));
 
     FLista->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FLista->setUniformItemSizes(true);
@@ -53,11 +57,7 @@ TnFraListaMensagem::TnFraListaMensagem(QWidget* parent) : QWidget(parent), FList
     FLista->addAction(copiar);
     FLista->addAction(tudo);
 
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(2);
-    layout->addWidget(titulo);
-    layout->addWidget(FLista);
+    nMontarPainelMensagem(*this, FLista);
 }
 
 TnFraListaMensagem::~TnFraListaMensagem() { Desligar(); }
@@ -79,8 +79,8 @@ void TnFraListaMensagem::Desligar() {
 }
 
 void TnFraListaMensagem::Acrescentar(int tipo, const QString& texto) {
-    auto* item = new QListWidgetItem(style()->standardIcon(Icone(tipo), nullptr, this), texto);
-    item->setForeground(Cor(tipo, palette()));
+    auto* item = new QListWidgetItem(style()->standardIcon(nIconeMensagem(tipo), nullptr, this), texto);
+    item->setForeground(nCorMensagem(tipo, palette()));
     item->setData(Qt::UserRole, tipo);
     FLista->addItem(item);
     FLista->scrollToBottom();

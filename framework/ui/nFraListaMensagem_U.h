@@ -2,6 +2,7 @@
 // are added, marked by kind, and copied to the clipboard.
 #pragma once
 
+#include <QStyle>
 #include <QWidget>
 
 class QListWidget;
@@ -31,3 +32,9 @@ private:
     QListWidget* FLista;
     TnListaMensagem* FSeguida = nullptr;
 };
+
+// What the message panes share: the icon and colour of a line's kind, and
+// the bold title "Mensagem" above the pane's view.
+QStyle::StandardPixmap nIconeMensagem(int tipo);
+QColor nCorMensagem(int tipo, const QPalette& paleta);
+void nMontarPainelMensagem(QWidget& painel, QWidget* vista);

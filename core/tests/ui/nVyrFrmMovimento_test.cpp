@@ -56,24 +56,20 @@ protected:
     }
     void Movimento(int estab, int tarefa, const char* data, const char* situacao, const QVariant& valor = {},
                    const QVariant& responsavel = {}) {
-        ExecutarSQL("insert into TAREFAMOVIM (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, DATATAREFA, SITUACTAREFA, "
-                    "VALORMOVIM, DATAMOVIM, CODIGOUSUARIO, ORIGEMDADO, CODIGOUSUARIORESP) "
-                    "values (1, :e, :t, :d, :s, :v, :m, 1, 1, :r)",
-                    {estab, tarefa, QDate::fromString(data, Qt::ISODate), situacao, valor,
-                     QDateTime(QDate(2024, 12, 1), QTime(8, 30)), responsavel},
-                    false);
+        InserirMovimento({.Estab = estab, .Tarefa = tarefa, .Data = data, .Situacao = situacao, .Valor = valor,
+                          .Responsavel = responsavel, .Alterado = QDateTime(QDate(2024, 12, 1), QTime(8, 30))});
+    }
+    QString ColunaMovimento(const char* coluna, int estab, int tarefa, const char* data) {
+        return Valor("TAREFAMOVIM", coluna,
+                     QStringLiteral("CODIGOESTAB = %1 and CODIGOTAREFA = %2 and DATATAREFA = %3")
+                         .arg(estab).arg(tarefa).arg(ValorParaSQL(QDate::fromString(data, Qt::ISODate), ftDate)))
+            .toString();
     }
     QString ValorMovim(int estab, int tarefa, const char* data) {
-        return Valor("TAREFAMOVIM", "VALORMOVIM",
-                     QStringLiteral("CODIGOESTAB = %1 and CODIGOTAREFA = %2 and DATATAREFA = %3")
-                         .arg(estab).arg(tarefa).arg(ValorParaSQL(QDate::fromString(data, Qt::ISODate), ftDate)))
-            .toString();
+        return ColunaMovimento("VALORMOVIM", estab, tarefa, data);
     }
     QString Situacao(int estab, int tarefa, const char* data) {
-        return Valor("TAREFAMOVIM", "SITUACTAREFA",
-                     QStringLiteral("CODIGOESTAB = %1 and CODIGOTAREFA = %2 and DATATAREFA = %3")
-                         .arg(estab).arg(tarefa).arg(ValorParaSQL(QDate::fromString(data, Qt::ISODate), ftDate)))
-            .toString();
+        return ColunaMovimento("SITUACTAREFA", estab, tarefa, data);
     }
 
     template <class F>
