@@ -14,6 +14,7 @@
 #include "nFrmVisDataSet_U.h"
 #include "nPowerParamObjeto_U.h"
 #include "nVyrDPBaixarTarefas_U.h"
+#include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
 #include <QAbstractSpinBox>
@@ -94,10 +95,6 @@ protected:
         QTest::keyClicks(w, texto);
         QTest::keyClick(w, fim);
     }
-    static void Salvar(QWidget& f, const char* nome) {
-        QCoreApplication::processEvents();   // the layouts the last changes asked for
-        f.grab().save(QStringLiteral(NVYR_BUILD_DIR "/") + nome);
-    }
 
     std::unique_ptr<QWidget> FForm;
     QStringList FMensagens;
@@ -127,7 +124,7 @@ TEST_F(FrmMovimento, OneEditorPerExtraFieldWritesTheRowsValuesWithTheirBars) {
     EXPECT_EQ(controle.Valores()->Nomes(), QStringList({"pGuia", "pObs"}));
     EXPECT_TRUE(controle.Valores()->isVisible());
     EXPECT_EQ(controle.Valores()->Rotulo("pGuia")->text(), "Número da guia:");
-    Salvar(f, "nvyr-movimento-tarefas.png");
+    SalvarFigura(f, "nvyr-movimento-tarefas.png");
     // 123 in the first, the second left empty: each value keeps its bar.
     Digitar(CampoExtra(f, "pGuia"), "123");
     EXPECT_EQ(f.DataSet()->State(), dsEdit);
@@ -176,7 +173,7 @@ TEST_F(FrmMovimento, TheSecondStatusPanelShowsWhoChangedTheRowAndWhen) {
     f.Incluir();   // a new row takes the logged user at once
     EXPECT_TRUE(painel->text().startsWith("Alterado por bruno em ")) << painel->text().toStdString();
     f.Cancelar();
-    Salvar(f, "nvyr-movimento-status.png");
+    SalvarFigura(f, "nvyr-movimento-status.png");
 }
 
 // ---------------------------------------------------------------- bulk completion
@@ -197,19 +194,9 @@ protected:
         Escrever(f, "pCodigoTarefa", "2");
         Escrever(f, "pData", "01012025");
         Escrever(f, "pDataFim", "28022025");
-        Escolher(f, "pAberta", "Não");
-        Escolher(f, "pOrdem", "Data");
+        EscolherParametro(f, "pAberta", "Não");
+        EscolherParametro(f, "pOrdem", "Data");
         return f;
-    }
-    // Picks the text in the combo box with the arrow keys.
-    static void Escolher(TnFrmPowerParam& f, const char* nome, const QString& texto) {
-        auto* c = qobject_cast<QComboBox*>(f.Parametros()->Editor(nome)->Foco());
-        ASSERT_NE(c, nullptr) << nome;
-        const int alvo = c->findText(texto);
-        ASSERT_GE(alvo, 0) << texto.toStdString();
-        c->setFocus();
-        if (c->currentIndex() < 0) QTest::keyClick(c, Qt::Key_Down);
-        while (c->currentIndex() != alvo) QTest::keyClick(c, c->currentIndex() < alvo ? Qt::Key_Down : Qt::Key_Up);
     }
     static void Escrever(TnFrmPowerParam& f, const char* nome, const QString& texto) {
         Digitar(f.Parametros()->Editor(nome)->Foco(), texto);
@@ -255,7 +242,7 @@ TEST_F(FrmBaixar, BuildsTheListTicksEnableTheWriteAndF4WritesAndBuildsAgain) {
     EXPECT_FALSE(f.AcaoExecutar().Enabled);
     // The list takes the room the parameters leave.
     EXPECT_GT(Lista(f)->height(), 150);
-    Salvar(f, "nvyr-baixar-tarefas.png");
+    SalvarFigura(f, "nvyr-baixar-tarefas.png");
 
     Clicar(f, 1);   // reopened
     EXPECT_EQ(Linhas(f).value(1).left(4), "[ ] ");
@@ -282,7 +269,7 @@ TEST_F(FrmBaixar, BuildsTheListTicksEnableTheWriteAndF4WritesAndBuildsAgain) {
     ASSERT_TRUE(f.ArvoreMensagem()->isVisible());
     ASSERT_EQ(f.ArvoreMensagem()->Arvore()->topLevelItemCount(), 1);
     EXPECT_EQ(f.ArvoreMensagem()->Arvore()->topLevelItem(0)->text(0), "Total de tarefas baixadas 1");
-    Salvar(f, "nvyr-baixar-tarefas-gravado.png");
+    SalvarFigura(f, "nvyr-baixar-tarefas-gravado.png");
 }
 
 TEST_F(FrmBaixar, MenuTicksAllOrNoneAndACancelledDialogLeavesTheMovement) {
@@ -325,7 +312,7 @@ TEST_F(FrmBaixar, TheOrderBoxWidensForCompanyAndBranch) {
     const int porTarefa = ordem->width();
     EXPECT_GE(porTarefa, 58);
     EXPECT_LT(porTarefa, 200);
-    Escolher(f, "pListar", "Empresa/Filial");
+    EscolherParametro(f, "pListar", "Empresa/Filial");
     EXPECT_GE(ordem->width(), 73);
     EXPECT_GT(ordem->width(), porTarefa);
     EXPECT_GT(ordem->width(), ordem->fontMetrics().horizontalAdvance("Descrição"));
@@ -334,11 +321,11 @@ TEST_F(FrmBaixar, TheOrderBoxWidensForCompanyAndBranch) {
     const int porFilial = ordem->width();
     Escrever(f, "pCodigoEmpresa", "1");
     EXPECT_EQ(ordem->width(), porFilial);   // follows the mode, whatever else changes
-    Escolher(f, "pOrdem", "Descrição");
-    Escolher(f, "pListar", "Tarefa");
+    EscolherParametro(f, "pOrdem", "Descrição");
+    EscolherParametro(f, "pListar", "Tarefa");
     EXPECT_EQ(ordem->width(), porTarefa);
-    Escolher(f, "pListar", "Empresa/Filial");
-    Salvar(f, "nvyr-baixar-tarefas-filial.png");
+    EscolherParametro(f, "pListar", "Empresa/Filial");
+    SalvarFigura(f, "nvyr-baixar-tarefas-filial.png");
 }
 
 TEST_F(FrmBaixar, ClosingWithTicksNotWrittenAsksYesNoOrCancel) {
@@ -379,7 +366,7 @@ TEST_F(FrmBaixar, BothWindowsAsTheMenuOpensThem) {
     QCoreApplication::processEvents();
     EXPECT_EQ(qobject_cast<TnFrmVisDataSet*>(registro.data())->PainelStatus(1)->text(),
               "Alterado por ana em 01/12/2024 08:30");
-    Salvar(*registro, "nvyr-janela-movimento.png");
+    SalvarFigura(*registro, "nvyr-janela-movimento.png");
     registro->close();
     QPointer<QWidget> baixar = ShowForm("TnVyrDPBaixarTarefas", nullptr, nefJanela);
     ASSERT_TRUE(baixar);
@@ -389,11 +376,11 @@ TEST_F(FrmBaixar, BothWindowsAsTheMenuOpensThem) {
     Escrever(f, "pCodigoTarefa", "2");
     Escrever(f, "pData", "01012025");
     Escrever(f, "pDataFim", "31012025");
-    Escolher(f, "pAberta", "Não");
+    EscolherParametro(f, "pAberta", "Não");
     QTest::keyClick(&f, Qt::Key_F5);
     EXPECT_GE(Linhas(f).size(), 18);
     EXPECT_GE(Lista(f)->height(), 8 * Lista(f)->sizeHintForRow(0));
-    Salvar(f, "nvyr-janela-baixar.png");
+    SalvarFigura(f, "nvyr-janela-baixar.png");
     f.close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -5,9 +5,9 @@
 #include "nFormularios_U.h"
 #include "nFraParametros_U.h"
 #include "nFrmPowerParam_U.h"
+#include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
-#include <QComboBox>
 #include <QPointer>
 #include <QTest>
 
@@ -32,21 +32,6 @@ protected:
         TnEditor* e = f.Parametros()->Editor(nome);
         EXPECT_NE(e, nullptr) << nome;
         return e && e->Foco()->isEnabled();
-    }
-    // Picks the text in the combo box with the arrow keys, as a user would.
-    static void Escolher(TnFrmPowerParam& f, const char* nome, const QString& texto) {
-        auto* c = qobject_cast<QComboBox*>(f.Parametros()->Editor(nome)->Foco());
-        ASSERT_NE(c, nullptr) << nome;
-        const int alvo = c->findText(texto);
-        ASSERT_GE(alvo, 0) << texto.toStdString();
-        c->setFocus();
-        if (c->currentIndex() < 0) QTest::keyClick(c, Qt::Key_Down);
-        while (c->currentIndex() != alvo) QTest::keyClick(c, c->currentIndex() < alvo ? Qt::Key_Down : Qt::Key_Up);
-        QTest::keyClick(c, Qt::Key_Tab);
-    }
-    static void Salvar(QWidget& f, const QString& nome) {
-        QCoreApplication::processEvents();
-        f.grab().save(QStringLiteral(NVYR_BUILD_DIR "/") + nome);
     }
 
     QPointer<QWidget> FForm;
@@ -77,7 +62,7 @@ TEST_F(FrmUtilitariosTarefa, EachWindowShowsItsParametersInOrder) {
         TnFrmPowerParam& f = Abrir(c.Classe);
         EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.Caption));
         EXPECT_EQ(f.Parametros()->Nomes(), c.Itens);
-        Salvar(f, QStringLiteral("nvyr-%1.png").arg(QString::fromLatin1(c.Classe).mid(7)));
+        SalvarFigura(f, QStringLiteral("nvyr-%1.png").arg(QString::fromLatin1(c.Classe).mid(7)));
         FForm->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
@@ -100,7 +85,8 @@ TEST_F(FrmUtilitariosTarefa, TheUserEditorFollowsItsOption) {
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.Classe) + " " + c.Escolha);
         TnFrmPowerParam& f = Abrir(c.Classe);
-        Escolher(f, c.Opcao, QString::fromUtf8(c.Escolha));
+        EscolherParametro(f, c.Opcao, QString::fromUtf8(c.Escolha));
+        QTest::keyClick(f.Parametros()->Editor(c.Opcao)->Foco(), Qt::Key_Tab);
         EXPECT_EQ(Habilitado(f, "pCodigoUsuario"), c.Habilitado);
         EXPECT_EQ(f.Processo()->Param("pCodigoUsuario").Obrigatorio, c.Habilitado);
         FForm->close();
