@@ -12,6 +12,8 @@ PACKAGES=(
   # for; libgl-dev is named because the configure fails without it.
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libqt6sql6-sqlite libqt6sql6-psql
+  # Qt's own dialogs and standard buttons in Portuguese (qt_pt_BR.qm)
+  qt6-translations-l10n
   # fonts so that offscreen widgets and printed reports have glyphs to lay out
   fontconfig fonts-dejavu-core
   # libraries

@@ -8,6 +8,7 @@
 #include "nDireitoUsuario_U.h"
 #include "nEsquema_U.h"
 #include "nExcecao_U.h"
+#include "nLocalidade_U.h"
 #include "nPacote_U.h"
 #include "nRegistroClasse_U.h"
 
@@ -72,8 +73,8 @@ void MostrarProgresso(TnProgresso& p) {
     p.OnMudou = [](const TnProgresso& pr) {
         const TnBarraProgresso& b = pr.Modo() == TnProgresso::Multiplo && pr.BarraParcial().Total > 0 ? pr.BarraParcial()
                                                                                                        : pr.BarraTotal();
-        QString texto = pr.Modo() == TnProgresso::Texto ? pr.TextoAtual()
-                                                        : QStringLiteral("%1 %2/%3").arg(b.Caption).arg(b.Posicao).arg(b.Total);
+        const QString contagem = nFormatarInteiro(b.Posicao) + QLatin1Char('/') + nFormatarInteiro(b.Total);
+        QString texto = pr.Modo() == TnProgresso::Texto ? pr.TextoAtual() : b.Caption + QLatin1Char(' ') + contagem;
         Erro() << '\r' << texto.left(78).leftJustified(78) << Qt::flush;
     };
 }
@@ -216,6 +217,7 @@ void nFecharBancoDoPrograma() {
 }
 
 int nExecutarLinhaComando(const QStringList& argumentos) {
+    nAplicarLocalidade();
     try {
         const TnLinhaComando l = TnLinhaComando::Analisar(argumentos);
         if (l.Ajuda) {

@@ -1,5 +1,6 @@
 // The program's command line end to end, through the real executable.
 #include "nClientDataSet_U.h"
+#include "nJob_U.h"
 #include "nSQLDataSet_U.h"
 #include "nTesteBanco.h"
 
@@ -95,6 +96,16 @@ TEST(JobSemBanco, DatabaseThatCannotBeOpenedIsRefused) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Não foi possível abrir o banco de dados"));
+}
+
+// Jobs format dates and numbers as the windows do, whatever the machine's LANG.
+TEST(JobSemBanco, TheCommandLineTakesThePortugueseLocale) {
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(nExecutarLinhaComando({"--help"}), 0);
+    EXPECT_EQ(QLocale().name().toStdString(), "pt_BR");
+    EXPECT_EQ(QLocale().toString(QDate(2026, 3, 1), "dddd, d 'de' MMMM").toStdString(), "domingo, 1 de março");
+    EXPECT_EQ(QLocale().toString(197620).toStdString(), "197.620");
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST_F(Job, ClassesListsKindAndPackage) {

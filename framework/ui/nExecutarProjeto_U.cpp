@@ -7,6 +7,7 @@
 #include "nExcecao_U.h"
 #include "nFormularios_U.h"
 #include "nFrmLogin_U.h"
+#include "nIdioma_U.h"
 #include "nJob_U.h"
 #include "nPacote_U.h"
 
@@ -100,6 +101,7 @@ QString nTituloProjeto() { return TituloProjeto; }
 int ExecutarProjeto(const QString& titulo, const TnCriarSplash& splash, const TnCriarMenu& menu,
                     TnFrmMenuHalvern** variavelMenu, const TnExecutarLogin& login, const QStringList& argumentos) {
     TituloProjeto = titulo;
+    nInstalarIdioma();
     if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(nDMImage.IconePrograma());
     TnLinhaComando linha;

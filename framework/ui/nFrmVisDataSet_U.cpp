@@ -8,6 +8,7 @@
 #include "nExcecao_U.h"
 #include "nFormularios_U.h"
 #include "nFrmConGrid_U.h"
+#include "nLocalidade_U.h"
 #include "nModeloDataSet_U.h"
 #include "nRegistroClasse_U.h"
 
@@ -180,6 +181,7 @@ void TnFrmVisDataSet::Montar() {
     FStatus->setSizeGripEnabled(!FEmbutido);
     FEstado = new QLabel;
     FPosicao = new QLabel;
+    FPosicao->setObjectName(QStringLiteral("Posicao"));
     FStatus->addWidget(FEstado, 1);
     FStatus->addPermanentWidget(FPosicao);
     FLayout->addWidget(FBarra);
@@ -861,7 +863,7 @@ void TnFrmVisDataSet::AtualizarStatus() {
     if (!ds->Active()) FPosicao->clear();
     else if (ds->State() == dsInsert) FPosicao->setText(QStringLiteral("Novo registro"));
     else if (ds->IsEmpty()) FPosicao->setText(QStringLiteral("Nenhum registro"));
-    else FPosicao->setText(QStringLiteral("Registro %1 de %2").arg(ds->RecNo()).arg(ds->RecordCount()));
+    else FPosicao->setText(QStringLiteral("Registro %1 de %2").arg(nFormatarInteiro(ds->RecNo()), nFormatarInteiro(ds->RecordCount())));
 }
 
 // ---------------------------------------------------------------- what the module adds

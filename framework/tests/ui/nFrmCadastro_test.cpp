@@ -110,6 +110,17 @@ TEST_F(FrmCadastro, BuiltFromTheDefinition) {
     EXPECT_FALSE(f.Acao("actDetalhe_Produto")->isEnabled());
 }
 
+TEST_F(FrmCadastro, TheStatusBarCountsRowsWithTheThousandsSeparator) {
+    FConexao->ExecuteDirect("insert into TESTEPRODUTO (CODIGOPRODUTO, DESCRPRODUTO, TIPOPRODUTO) "
+                            "with recursive n(i) as (select 2 union all select i + 1 from n where i < 1234) "
+                            "select i, 'Item', 2 from n");
+    TnFrmVisDataSet& f = Abrir();
+    auto* posicao = f.findChild<QLabel*>("Posicao");
+    EXPECT_EQ(posicao->text().toStdString(), "Registro 1 de 1.234");
+    f.Acao("actUltimo")->trigger();
+    EXPECT_EQ(posicao->text().toStdString(), "Registro 1.234 de 1.234");
+}
+
 // Each refusal shows its message and leaves the focus at the field refused;
 // put right, the same row posts and reaches the table.
 TEST_F(FrmCadastro, RefusedPostShowsTheMessageAtTheFieldThenPosts) {
