@@ -1,7 +1,5 @@
 #include "nDialogoJanela_U.h"
 
-#include "nFrmSelecao_U.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCloseEvent>
@@ -142,8 +140,6 @@ private:
     QPushButton* FPadrao = nullptr;
 };
 
-TnDialogoJanela ServicoJanela;
-
 // Waits for each modal dialog and clicks the button of its answer.
 class TnRespondedor : public QObject {
 public:
@@ -203,11 +199,6 @@ int TnDialogoJanela::MessageDlg(const QString& texto, TnTipoDialogo tipo, const 
 
 void TnDialogoJanela::ShowMessage(const QString& texto) {
     MessageDlg(texto, mtInformation, {QStringLiteral("OK")}, 0, 0);
-}
-
-void nInstalarDialogosJanela() {
-    nDefinirServicoDialogo(&ServicoJanela);
-    nInstalarDialogoSelecao();
 }
 
 void nResponderDialogos(const QList<TnRespostaDialogo>& respostas, int limiteMs) {

@@ -20,10 +20,6 @@ public:
     void ShowMessage(const QString& texto) override;
 };
 
-// Installs the window dialogs: this service and the period selection dialog.
-// Called once at desktop start.
-void nInstalarDialogosJanela();
-
 // ---- For the widget tests
 
 // One answer: the button to click (its caption without "&", any letter

@@ -10,6 +10,7 @@
 #include "nIdioma_U.h"
 #include "nJob_U.h"
 #include "nPacote_U.h"
+#include "nServicosJanela_U.h"
 
 #include <QApplication>
 #include <QDir>
@@ -98,12 +99,17 @@ void Mostrar(TnFrmMenuHalvern& menu) {
 
 QString nTituloProjeto() { return TituloProjeto; }
 
-int ExecutarProjeto(const QString& titulo, const TnCriarSplash& splash, const TnCriarMenu& menu,
-                    TnFrmMenuHalvern** variavelMenu, const TnExecutarLogin& login, const QStringList& argumentos) {
-    TituloProjeto = titulo;
+void nIniciarJanelas() {
     nInstalarIdioma();
     if (qEnvironmentVariableIsEmpty("QT_STYLE_OVERRIDE")) QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setWindowIcon(nDMImage.IconePrograma());
+    nInstalarServicosJanela();
+}
+
+int ExecutarProjeto(const QString& titulo, const TnCriarSplash& splash, const TnCriarMenu& menu,
+                    TnFrmMenuHalvern** variavelMenu, const TnExecutarLogin& login, const QStringList& argumentos) {
+    TituloProjeto = titulo;
+    nIniciarJanelas();
     TnLinhaComando linha;
     try {
         linha = TnLinhaComando::Analisar(argumentos.isEmpty() ? QCoreApplication::arguments().mid(1) : argumentos);
@@ -118,7 +124,6 @@ int ExecutarProjeto(const QString& titulo, const TnCriarSplash& splash, const Tn
     if (m->windowTitle().isEmpty()) m->setWindowTitle(titulo);
     if (login) m->ExecutarLogin = login;
     m->TornarPrincipal();
-    nInstalarFormularios();
     const auto encerrar = [&](int codigo) {
         m.reset();
         FAbrirClasse = nullptr;

@@ -43,5 +43,12 @@ int ExecutarProjeto(const QString& titulo, TMenu** variavelMenu, const TnExecuta
     return r;
 }
 
+// What every window of the program relies on, before the first one opens:
+// Portuguese (nInstalarIdioma), the look, the icon and the window services
+// (nInstalarServicosJanela).
+// ExecutarProjeto calls it first; the widget tests call it in their main, as
+// their start.
+void nIniciarJanelas();
+
 // The title the running program was started with; empty before ExecutarProjeto.
 QString nTituloProjeto();

@@ -3,14 +3,12 @@
 #include "nDMDataSet_U.h"
 #include "nDMPowerParam_U.h"
 #include "nExcecao_U.h"
-#include "nFrmCfgParam_U.h"
 #include "nFrmConGrid_U.h"
 #include "nFrmMenuHalvern_U.h"
 #include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nGancho_U.h"
 #include "nRegistroClasse_U.h"
-#include "nRelatorios_U.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -194,15 +192,4 @@ QList<QWidget*> nFormsAbertos() {
     for (const TnAberto& a : Abertos())
         if (a.Form) r << a.Form;
     return r;
-}
-
-void nInstalarFormularios() {
-    FAbrirClasse = [](const QString& nomeClasse, TnAction* action) { ShowForm(nomeClasse, action); };
-    FConfigurarPowerParam = [](TnpqPowerParam& conjunto) { return TnpqFormCfgParam::Editar(conjunto); };
-    FEditarParametros = [](TnpqPowerParam& conjunto, const QString& titulo) { return nEditarParametros(conjunto, titulo); };
-    // A register prints its reports over its own data set, named as the reports expect it.
-    TnFrmVisDataSet::FImprimirRelatorio = [](const QString& relatorio, TnDMDataSet& dm) {
-        QMap<QString, TnClientDataSet*> dados{{QStringLiteral("nClientDataSet"), dm.nClientDataSet}};
-        ShowReport(relatorio, {}, dados, TnDestinoRelatorio::Preview());
-    };
 }

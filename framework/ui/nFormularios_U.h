@@ -69,9 +69,6 @@ QList<QWidget*> nFormsAbertos();
 extern std::function<void(QWidget*)> FHospedarForm;
 // Brings an open form forward; empty: raises its window.
 extern std::function<void(QWidget*)> FAtivarForm;
-// Makes the main window's menu open screens through ShowForm (FAbrirClasse).
-// Called once at start, after the main window's unit is loaded.
-void nInstalarFormularios();
 // Forms of modules that are neither data sets nor processes; the form takes the module.
 using TnCriarFormDM = std::function<QWidget*(std::unique_ptr<TnDM> dm, int estilo, QWidget* parent)>;
 extern TnCriarFormDM FCriarFormDM;

@@ -69,6 +69,7 @@ void TnFraProgresso::Seguir(TnProgresso& progresso) {
 void TnFraProgresso::Soltar() {
     FSeguido = nullptr;
     setVisible(false);
+    emit Solto();
 }
 
 void TnFraProgresso::Mostrar(const TnProgresso& p) {

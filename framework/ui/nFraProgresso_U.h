@@ -23,6 +23,10 @@ public:
     QProgressBar* BarraTotal() const { return FTotal; }
     QProgressBar* BarraParcial() const { return FParcial; }
 
+signals:
+    // The progress followed was freed.
+    void Solto();
+
 private:
     friend class TnVigiaProgresso;
     void Mostrar(const TnProgresso& p);

@@ -166,5 +166,3 @@ void TnFrmSelecao::Mostrar(TnEstadoDialogoSelecao& estado) {
     TnFrmSelecao f(estado, QApplication::activeWindow());
     f.exec();
 }
-
-void nInstalarDialogoSelecao() { FMostrarDialogoSelecao = &TnFrmSelecao::Mostrar; }

@@ -31,6 +31,3 @@ private:
     QList<QLineEdit*> FEdits;
     QLabel* FRecusa;
 };
-
-// Puts TnFrmSelecao::Mostrar into FMostrarDialogoSelecao.
-void nInstalarDialogoSelecao();

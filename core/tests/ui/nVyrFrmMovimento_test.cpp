@@ -13,6 +13,7 @@
 #include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nPowerParamObjeto_U.h"
+#include "nServicosJanela_U.h"
 #include "nVyrDPBaixarTarefas_U.h"
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
@@ -46,13 +47,11 @@ protected:
         ExecutarSQL("update TAREFA set CAMPOTAREFA = :c where CODIGOTAREFA = 2", {GravarObjeto(campos)}, false);
         FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
         nDefinirServicoDialogo(&FRoteiro);
-        FEditarParametros = [](TnpqPowerParam& c, const QString& titulo) { return nEditarParametros(c, titulo); };
     }
     void TearDown() override {
         FForm.reset();
         FMostrarMensagem = nullptr;
-        FEditarParametros = nullptr;
-        nDefinirServicoDialogo(nullptr);
+        nInstalarServicosJanela();
         TnTesteTarefas::TearDown();
     }
     void Movimento(int estab, int tarefa, const char* data, const char* situacao, const QVariant& valor = {},
@@ -187,7 +186,7 @@ protected:
         Movimento(2, 2, "2025-01-10", "1", "antigo|x|");
         Movimento(1, 2, "2025-02-10", "0");
         Movimento(1, 3, "2025-01-03", "1");
-        nInstalarDialogosJanela();
+        nInstalarServicosJanela();
     }
     TnFrmPowerParam& Abrir() {
         auto& f = AbrirForm<TnFrmPowerParam>("TnVyrDPBaixarTarefas");

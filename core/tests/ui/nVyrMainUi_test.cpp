@@ -1,10 +1,13 @@
 // The module's widget tests run with a real QApplication on the offscreen platform.
+#include "nExecutarProjeto_U.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    nIniciarJanelas();   // the program's own start: its look and window services
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

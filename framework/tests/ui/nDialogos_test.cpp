@@ -4,10 +4,14 @@
 #include "nDMSelecao_U.h"
 #include "nDialogoJanela_U.h"
 #include "nExcecao_U.h"
+#include "nFraProgresso_U.h"
 #include "nFrmCfgParam_U.h"
+#include "nFrmProgresso_U.h"
 #include "nFrmSelecao_U.h"
 #include "nPowerParamObjeto_U.h"
+#include "nProgresso_U.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -15,6 +19,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
@@ -80,7 +85,6 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.nome); });
 
 TEST(Dialogos, TheServiceAnswersThroughTheFrameworkCallsAndAnswersInSequence) {
-    nInstalarDialogosJanela();
     QStringList textos;
     auto ler = [&](QDialog& d) { textos << nTextoDialogo(d); };
     nResponderDialogos({{"Não", ler}, {"OK", ler}});
@@ -88,8 +92,37 @@ TEST(Dialogos, TheServiceAnswersThroughTheFrameworkCallsAndAnswersInSequence) {
     nShowMessage("Feito.");
     EXPECT_EQ(textos, (QStringList{"Excluir?", "Feito."}));
     EXPECT_TRUE(FMostrarDialogoSelecao);
-    nDefinirServicoDialogo(nullptr);
-    FMostrarDialogoSelecao = nullptr;
+}
+
+// A run no form follows shows its progress in a window of its own, which goes with it.
+TEST(Dialogos, AProgressOutsideAFormShowsInAWindowWhileItLives) {
+    QWidget dono;
+    dono.setWindowTitle("Cadastro");
+    dono.show();
+    dono.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dono));
+    auto progresso = CriarProgresso();
+    auto janelas = [] {
+        QList<TnFrmProgresso*> r;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* j = qobject_cast<TnFrmProgresso*>(w)) r << j;
+        return r;
+    };
+    ASSERT_EQ(janelas().size(), 1);
+    TnFrmProgresso* janela = janelas().front();
+    EXPECT_FALSE(janela->isVisible());   // nothing to show yet
+    progresso->MostrarSimples();
+    progresso->ConfigurarProgressoTotal(0, 8, "Reestruturando...");
+    progresso->IncProgressoTotal(3);
+    EXPECT_TRUE(janela->isVisible());
+    EXPECT_EQ(janela->windowTitle(), "Cadastro");
+    EXPECT_EQ(janela->Progresso()->Texto()->text(), "Reestruturando...");
+    EXPECT_EQ(janela->Progresso()->BarraTotal()->value(), 3);
+    janela->close();   // the user cannot close it while the run goes on
+    EXPECT_TRUE(janela->isVisible());
+    progresso.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janelas().isEmpty());
 }
 
 // ---- period selection
@@ -124,8 +157,6 @@ void Digitar(QDialog& d, int indice, const QString& digitos) {
 
 class Selecao : public ::testing::Test {
 protected:
-    void SetUp() override { nInstalarDialogoSelecao(); }
-    void TearDown() override { FMostrarDialogoSelecao = nullptr; }
     TnSelecaoTeste FSelecao;
 };
 
@@ -301,14 +332,15 @@ TEST_F(CfgParam, EditsReachTheSavedSetInTheirOrder) {
 }
 
 TEST_F(CfgParam, DeletingAsksFirst) {
-    TnDialogoRoteiro roteiro({"Não", "Sim"});
-    nDefinirServicoDialogo(&roteiro);
+    QString pergunta;
+    nResponderDialogos({{"Não", [&](QDialog& d) { pergunta = nTextoDialogo(d); }}, {"Sim", {}}});
     Selecionar(1);
     QTest::keyClick(FForm.Lista(), Qt::Key_Delete, Qt::ControlModifier);
     EXPECT_EQ(FForm.Lista()->count(), 4);
+    FForm.activateWindow();   // back from the question, as the window manager does
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&FForm));
     QTest::keyClick(FForm.Lista(), Qt::Key_Delete, Qt::ControlModifier);
-    nDefinirServicoDialogo(nullptr);
-    EXPECT_EQ(roteiro.Perguntas().value(0), "Confirma a exclusão do campo \"pValor\"?");
+    EXPECT_EQ(pergunta, "Confirma a exclusão do campo \"pValor\"?");
     ASSERT_EQ(FForm.Lista()->count(), 3);
     EXPECT_EQ(FForm.Itens().GetParams(1).Nome, "pModo");
     EXPECT_EQ(FForm.Lista()->currentRow(), 1);

@@ -15,6 +15,7 @@
 #include "nFrmVisDataSet_U.h"
 #include "nPacote_U.h"
 #include "nSQLDataSet_U.h"
+#include "nServicosJanela_U.h"
 #include "nTesteBanco.h"
 
 #include <QAction>
@@ -45,7 +46,7 @@ protected:
         FForm.reset();
         FMostrarMensagem = nullptr;
         TnFrmConGrid::FExecutarEscolha = nullptr;
-        nDefinirServicoDialogo(nullptr);
+        nInstalarServicosJanela();
         FPacotes.FecharTodos();
         TnBancoTeste::TearDown();
     }

@@ -7,6 +7,7 @@
 #include "nDMPowerParam_U.h"
 #include "nDMSelecao_U.h"
 #include "nDialogoJanela_U.h"
+#include "nFrmProgresso_U.h"
 #include "nEsquema_U.h"
 #include "nExcecao_U.h"
 #include "nFraArvoreMensagem_U.h"
@@ -17,6 +18,7 @@
 #include "nPacote_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
+#include "nServicosJanela_U.h"
 #include "nTesteBanco.h"
 
 #include <QAction>
@@ -76,8 +78,7 @@ protected:
         FForm.reset();
         FProcesso.reset();
         FPacotes.FecharTodos();
-        nDefinirServicoDialogo(nullptr);
-        FMostrarDialogoSelecao = nullptr;
+        nInstalarServicosJanela();
         TnBancoTeste::TearDown();
     }
     // The form shown and active, so that its keys reach it.
@@ -115,7 +116,7 @@ public:
 }  // namespace
 
 TEST_F(FormProcesso, TypedParametersRunTheProcessAndItsMessagesShow) {
-    nInstalarDialogosJanela();
+    nInstalarServicosJanela();
     TnFrmPowerParam& f = AbrirGravar();
     EXPECT_EQ(f.windowTitle(), "Gravar");
     QStringList rotulos;
@@ -279,14 +280,16 @@ TEST_F(FormProcesso, ARunShowsItsProgressInsideTheFormAndValuesItSets) {
     EXPECT_EQ(valor, 2);
     EXPECT_EQ(texto, "Gerando...");
     EXPECT_FALSE(f.Progresso()->isVisible());
-    EXPECT_FALSE(FApresentarProgresso);   // only while the form runs
+    // The form follows progress only while it runs; then the program's window again.
+    ASSERT_TRUE(FApresentarProgresso.target<void (*)(TnProgresso&)>());
+    EXPECT_EQ(*FApresentarProgresso.target<void (*)(TnProgresso&)>(), &TnFrmProgresso::Apresentar);
     // Values the run set show in their editors.
     EXPECT_EQ(qobject_cast<QLineEdit*>(Foco(f, "pTotal"))->text(), "2");
     EXPECT_EQ(qobject_cast<QLineEdit*>(Foco(f, "pCusto"))->text(), "12,50");
 }
 
 TEST_F(FormProcesso, OtherErrorsGoToAMessageWindowAndAnAbortIsQuiet) {
-    nInstalarDialogosJanela();
+    nInstalarServicosJanela();
     TnProcessoTeste p;
     bool abortar = false;
     p.Passo = [&](TnProcessoTeste&) {
@@ -353,7 +356,7 @@ TEST_F(FormProcesso, TheResultGridShowsTheRowsOfTheRun) {
 }
 
 TEST_F(FormProcesso, ClosingWithChangesNotSavedAsks) {
-    nInstalarDialogosJanela();
+    nInstalarServicosJanela();
     TnProcessoTeste p;
     TnFrmPowerParam& f = Abrir(&p);
     p.SetTemAlteracao(true);

@@ -6,6 +6,7 @@
 #include "nEsquema_U.h"
 #include "nJanelaPrincipal_U.h"
 #include "nPacote_U.h"
+#include "nServicosJanela_U.h"
 #include "nTesteBanco.h"
 #include "nVyrJobCadastro_U.h"
 #include "nVyrSFuncoesAgenda_U.h"
@@ -36,7 +37,7 @@ protected:
     }
     void TearDown() override {
         FMenu.reset();
-        FMostrarDialogoSelecao = nullptr;
+        nInstalarServicosJanela();
         FOnPodeAvisarAgenda = nullptr;
         nConfig().LimparSobreposicoes();
         nLiberarSelecaoAtiva();

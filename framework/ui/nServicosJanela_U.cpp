@@ -1,0 +1,35 @@
+#include "nServicosJanela_U.h"
+
+#include "nDMDataSet_U.h"
+#include "nDMSelecao_U.h"
+#include "nDialogoJanela_U.h"
+#include "nFormularios_U.h"
+#include "nFrmCfgParam_U.h"
+#include "nFrmMenuHalvern_U.h"
+#include "nFrmPowerParam_U.h"
+#include "nFrmProgresso_U.h"
+#include "nFrmSelecao_U.h"
+#include "nFrmVisDataSet_U.h"
+#include "nPowerParam_U.h"
+#include "nProgresso_U.h"
+#include "nRelatorios_U.h"
+
+#include <QMap>
+
+namespace {
+TnDialogoJanela ServicoDialogo;
+}  // namespace
+
+void nInstalarServicosJanela() {
+    nDefinirServicoDialogo(&ServicoDialogo);
+    FMostrarDialogoSelecao = &TnFrmSelecao::Mostrar;
+    FApresentarProgresso = &TnFrmProgresso::Apresentar;
+    FConfigurarPowerParam = [](TnpqPowerParam& conjunto) { return TnpqFormCfgParam::Editar(conjunto); };
+    FEditarParametros = [](TnpqPowerParam& conjunto, const QString& titulo) { return nEditarParametros(conjunto, titulo); };
+    FAbrirClasse = [](const QString& nomeClasse, TnAction* action) { ShowForm(nomeClasse, action); };
+    // A register prints its reports over its own data set, named as the reports expect it.
+    TnFrmVisDataSet::FImprimirRelatorio = [](const QString& relatorio, TnDMDataSet& dm) {
+        QMap<QString, TnClientDataSet*> dados{{QStringLiteral("nClientDataSet"), dm.nClientDataSet}};
+        ShowReport(relatorio, {}, dados, TnDestinoRelatorio::Preview());
+    };
+}

@@ -1,0 +1,9 @@
+// The window services the headless core calls through its hooks, installed
+// together: questions and notices as dialogs, the period selection dialog,
+// progress of a run no form follows, the parameter-set editors, screens by
+// class name and a register's reports.
+#pragma once
+
+// Called once by the desktop start (nIniciarJanelas); calling it again puts
+// back every service a test or a form replaced.
+void nInstalarServicosJanela();
