@@ -4,6 +4,7 @@
 #include "nMensagens_U.h"
 #include "nVyrTesteTarefas.h"
 
+#include <optional>
 
 namespace {
 
@@ -64,4 +65,34 @@ TEST_F(ProcessosTarefaLinhaComando, EachProcessRunsAsAJob) {
     EXPECT_EQ(Contar("select count(*) as N from TAREFAMOVIM"), 1);
     EXPECT_EQ(Valor("OPCAOSISTEMA", "MASCCLASSIFTAREFA", {}).toString(), "99.999.9");
     EXPECT_EQ(Valor("TAREFA", "CLASSIFTAREFA", "CODIGOTAREFA = 2").toString(), "01.001");
+}
+
+// A user the menu would stop is stopped headless too, before anything is
+// written: without the right, with it denied, then granted.
+TEST_F(ProcessosTarefaLinhaComando, RunChecksTheUsersRightAsTheMenuDoes) {
+    nDMDireitoUsuario.CriarUsuario(*FConexao, 8, "carla", "segredo-2", false);
+    const QStringList limpar{"TnVyrDPLimparTarefaMovim", "pDataInicial=01/01/2025", "pDataFinal=31/01/2025",
+                             "pTipoLimpeza=1", "--answer", "Sim"};
+    const QString recusa = QStringLiteral("O usuário carla não tem permissão para \"Limpar Movimento de Tarefas\".");
+    const struct {
+        const char* Passo;
+        std::optional<bool> Direito;   // none: no row for the user
+        int Codigo, Restantes;
+    } passos[] = {
+        {"sem direito", std::nullopt, 1, 2},
+        {"direito negado", false, 1, 2},
+        {"direito concedido", true, 0, 0},
+    };
+    for (const auto& p : passos) {
+        SCOPED_TRACE(p.Passo);
+        if (p.Direito) nDMDireitoUsuario.DefinirDireito(*FConexao, 8, "actTnVyrDPLimparTarefaMovim", *p.Direito);
+        const TnSaida s = RodarNvyr(limpar, "carla", "segredo-2");
+        EXPECT_EQ(s.Codigo, p.Codigo) << s.Erro.toStdString();
+        if (p.Codigo != 0) {
+            EXPECT_EQ(s.Erro.trimmed(), recusa);
+        }
+        EXPECT_EQ(Contar("select count(*) as N from TAREFAMOVIM"), p.Restantes);
+    }
+    // The run filled the catalogue the administrator grants from.
+    EXPECT_TRUE(nDMSQLDataSet.PegarTemRegistro("DIREITO", "NOMEDIREITO", "NOMEDIREITO = 'actTnVyrDPLimparTarefaMovim'"));
 }

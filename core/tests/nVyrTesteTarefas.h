@@ -125,21 +125,22 @@ protected:
         return r;
     }
 
-    // The program run as a job on the test database, logged in as the
-    // administrator "gerente" (password "segredo-1") the test created.
+    // The program run as a job on the test database, logged in by default as
+    // the administrator "gerente" (password "segredo-1") the test created.
     struct TnSaida {
         int Codigo = -1;
         QStringList Linhas;   // standard output
         QString Erro;
     };
-    TnSaida RodarNvyr(const QStringList& argumentos) {
+    TnSaida RodarNvyr(const QStringList& argumentos, const QString& usuario = QStringLiteral("gerente"),
+                      const QString& senha = QStringLiteral("segredo-1")) {
         const QString programa = QFileInfo(QStringLiteral("/proc/self/exe")).symLinkTarget();
         QProcess nvyr;
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert("NVYR_PASSWORD", "segredo-1");
+        env.insert("NVYR_PASSWORD", senha);
         nvyr.setProcessEnvironment(env);
         nvyr.start(QFileInfo(programa).dir().filePath("nvyr"),
-                   QStringList{"--database", EnderecoBanco(), "--user", "gerente", "run"} + argumentos);
+                   QStringList{"--database", EnderecoBanco(), "--user", usuario, "run"} + argumentos);
         nvyr.closeWriteChannel();
         TnSaida s;
         if (!nvyr.waitForFinished(60000)) return s;

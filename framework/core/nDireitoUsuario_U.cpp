@@ -4,6 +4,9 @@
 #include "nConexao_U.h"
 #include "nExcecao_U.h"
 #include "nFDQuery_U.h"
+#include "nMenuAcoes_U.h"
+#include "nMensagens_U.h"
+#include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
 
 #include <sodium.h>
@@ -19,6 +22,13 @@ void IniciarSodium() {
 TnDMConexao& Conexao() {
     if (!nDMConexao) throw EnErro(QStringLiteral("Não há conexão com o banco de dados"));
     return *nDMConexao;
+}
+
+// The actions the class makes for the program's modules, as in the menu.
+TnActionList AcoesDaClasse(const TnClasse& classe) {
+    TnActionList acoes;
+    classe.GerarPrincAction(acoes, {}, nModulosPrograma);
+    return acoes;
 }
 
 }  // namespace
@@ -132,6 +142,35 @@ void TnDMDireitoUsuario::AtualizarCatalogo(TnDMConexao& conexao, const TnActionL
         conexao.RollBack();
         throw;
     }
+}
+
+void TnDMDireitoUsuario::AtualizarCatalogoPrograma(TnDMConexao& conexao) const {
+    TnActionList acoes;
+    nMontarAcoes(acoes, nModulosPrograma, {});
+    AtualizarCatalogo(conexao, acoes);
+}
+
+bool TnDMDireitoUsuario::PodeAbrirClasse(const TnClasse& classe) const {
+    if (Conexao().Administrador()) return true;
+    const TnActionList acoes = AcoesDaClasse(classe);
+    if (acoes.Count() == 0) return true;
+    for (int i = 0; i < acoes.Count(); ++i)
+        if (!acoes[i].ControlaDireito || TemDireito(NomeDireito(acoes[i]))) return true;
+    return false;
+}
+
+void TnDMDireitoUsuario::ChecarDireitoClasse(const TnClasse& classe) const {
+    if (PodeAbrirClasse(classe)) return;
+    const TnActionList acoes = AcoesDaClasse(classe);
+    const QString caption = QString(acoes[0].Caption).remove(QLatin1Char('&'));
+    throw EnErro(nMensagem("nFwSSemDireito", Conexao().NomeUsuario(), caption.isEmpty() ? classe.Nome() : caption));
+}
+
+std::unique_ptr<TnDM> nCriarDMDoUsuario(const QString& nome, TnAction* action, const QString& parametro) {
+    const TnClasse* c = nFindClass(nome);
+    if (!c) return nullptr;
+    nDMDireitoUsuario.ChecarDireitoClasse(*c);
+    return c->Criar(action, parametro);
 }
 
 void TnDMDireitoUsuario::AplicarDireitos(TnActionList& acoes) const {

@@ -4,7 +4,10 @@
 #include "nAction_U.h"
 
 #include <QString>
+#include <memory>
 
+class TnClasse;
+class TnDM;
 class TnDMConexao;
 
 // Right codes: what PegarDireito answers.
@@ -30,8 +33,18 @@ public:
     bool TemDireito(const QString& nomeDireito) const { return PegarDireito(nomeDireito) == nDireitoConcedido; }
     void DefinirDireito(TnDMConexao& conexao, int codigoUsuario, const QString& nomeDireito, bool concedido) const;
 
+    // Whether the logged user may open the class, as the menu lets him: one
+    // of the actions the class makes for the program's modules is enabled
+    // for him (free, or its right held); a class that makes none is free.
+    bool PodeAbrirClasse(const TnClasse& classe) const;
+    // Raises EnErro naming the user and the screen when he may not.
+    void ChecarDireitoClasse(const TnClasse& classe) const;
+
     // Stores every action under rights control in the catalogue of rights.
     void AtualizarCatalogo(TnDMConexao& conexao, const TnActionList& acoes) const;
+    // The catalogue of the actions every registered class makes for the
+    // program's modules, refreshed after each conversion.
+    void AtualizarCatalogoPrograma(TnDMConexao& conexao) const;
     // Disables the actions the logged user holds no right to.
     void AplicarDireitos(TnActionList& acoes) const;
 
@@ -39,3 +52,7 @@ public:
 };
 
 extern TnDMDireitoUsuario nDMDireitoUsuario;
+
+// CriarDM for a screen the user opens from another: refused (EnErro) when the
+// menu would not let the logged user open it; nullptr when not registered.
+std::unique_ptr<TnDM> nCriarDMDoUsuario(const QString& nome, TnAction* action = nullptr, const QString& parametro = {});

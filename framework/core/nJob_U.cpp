@@ -111,6 +111,7 @@ int Run(const TnLinhaComando& l) {
     Login(l);
     const TnClasse* classe = nFindClass(l.Classe);
     if (!classe) throw EnErro(QStringLiteral("Classe não registrada: %1").arg(l.Classe));
+    nDMDireitoUsuario.ChecarDireitoClasse(*classe);
     std::unique_ptr<TnDM> dm = classe->Criar();
     auto* processo = qobject_cast<TnDMPowerParam*>(dm.get());
     if (!processo) throw EnErro(QStringLiteral("A classe %1 não é um processo.").arg(classe->Nome()));
@@ -205,6 +206,7 @@ void nAbrirBancoDoPrograma(const QString& banco, bool criar, const TnPacotes::Tn
     auto c = std::make_unique<TnDMConexao>();
     c->Abrir(parametros);
     nConverterBanco(*c);
+    nDMDireitoUsuario.AtualizarCatalogoPrograma(*c);
     ConexaoPrograma = std::move(c);
     nDMConexao = ConexaoPrograma.get();
     nSelecaoAtiva();   // the module's period selection lives on the connection

@@ -18,6 +18,7 @@ const TnMensagem Catalogo[] = {
     {"nFwSValorMaiorMaximo", "O valor do campo %1 não pode ser maior que %2."},
     {"nFwSBancoNaoAbre", "Não foi possível abrir o banco de dados %1: %2"},
     {"nFwSSenhaInvalida", "Usuário ou senha inválidos."},
+    {"nFwSSemDireito", "O usuário %1 não tem permissão para \"%2\"."},
     {"nFwSClasseDesconhecida", "A classe %1 não está registrada."},
     {"nFwSParametroDesconhecido", "O parâmetro %1 não existe."},
     {"nFwSIntervaloInvalido", "Intervalo inválido em \"%1\": %2. Informe códigos separados por \";\" "

@@ -2,6 +2,7 @@
 
 #include "nRegistroClasse_U.h"
 
+TnPerModulos nModulosPrograma{npmVyr};
 TnGancho<void(TnActionList&, const TnExecuteHandler&, const TnPerModulos&)> FOnGerarPrincActionMods;
 
 void nMontarAcoes(TnActionList& lista, const TnPerModulos& modulos, const TnExecuteHandler& handler) {

@@ -4,6 +4,10 @@
 #include "nAction_U.h"
 #include "nGancho_U.h"
 
+// The modules whose menu the program builds; the rights of a screen opened
+// without the menu (a job, another screen) are read from the same actions.
+extern TnPerModulos nModulosPrograma;
+
 // Rights-only and extra actions a module adds when the tree is built.
 extern TnGancho<void(TnActionList&, const TnExecuteHandler&, const TnPerModulos&)> FOnGerarPrincActionMods;
 

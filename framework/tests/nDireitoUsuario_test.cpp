@@ -33,6 +33,19 @@ public:
 };
 const TnClasseDe<TnDMMenuTeste> ClasseMenu("TnDMMenuTeste");
 
+// A screen of the menu, and a class that makes no action.
+class TnDMTelaTeste : public TnDM {
+public:
+    using TnDM::TnDM;
+    static TnDefinicaoForm Definicao() {
+        TnDefinicaoForm d;
+        d.DefAdic.Menus = {{.Caption = "&Limpar Tudo", .Category = "15 Utilitários", .Index = 10}};
+        return d;
+    }
+};
+const TnClasseDe<TnDMTelaTeste> ClasseTela("TnDMTelaTeste");
+const TnClasseDe<TnDM> ClasseSemMenu("TnDMSemMenuTeste");
+
 }  // namespace
 
 TEST_F(Direitos, LoginChecksPasswordAndUnknownUsersAlike) {
@@ -101,4 +114,29 @@ TEST_F(Direitos, ActionTreeRightsCatalogueAndDisabledActions) {
     nDMDireitoUsuario.DefinirDireito(*FConexao, 2, "actTnDMMenuTeste", true);
     nDMDireitoUsuario.AplicarDireitos(acoes);
     EXPECT_TRUE(acoes.FindAction("actTnDMMenuTeste")->Enabled);
+}
+
+TEST_F(Direitos, ClassOpenedByNameNeedsTheRightOfItsAction) {
+    nRegisterClass(&ClasseTela);
+    nRegisterClass(&ClasseSemMenu);
+    const auto abre = [](const char* classe) {
+        try {
+            return nCriarDMDoUsuario(classe) ? QStringLiteral("ok") : QStringLiteral("não registrada");
+        } catch (const EnErro& e) {
+            return e.Mensagem();
+        }
+    };
+    const QString recusa = QStringLiteral("O usuário maria não tem permissão para \"Limpar Tudo\".");
+    nDMDireitoUsuario.Login(*FConexao, "maria", "senha-maria");
+    EXPECT_EQ(abre("TnDMTelaTeste"), recusa);
+    EXPECT_EQ(abre("TnDMSemMenuTeste"), "ok");   // no action, no right to ask
+    EXPECT_EQ(abre("TnDMNaoExiste"), "não registrada");
+    nDMDireitoUsuario.DefinirDireito(*FConexao, 2, "actTnDMTelaTeste", true);
+    EXPECT_EQ(abre("TnDMTelaTeste"), "ok");
+    nDMDireitoUsuario.DefinirDireito(*FConexao, 2, "actTnDMTelaTeste", false);
+    EXPECT_EQ(abre("TnDMTelaTeste"), recusa);
+    nDMDireitoUsuario.Login(*FConexao, "admin", "senha-admin");
+    EXPECT_EQ(abre("TnDMTelaTeste"), "ok");
+    nUnRegisterClass(&ClasseSemMenu);
+    nUnRegisterClass(&ClasseTela);
 }

@@ -63,6 +63,7 @@ TEST(Mensagens, PlaceholdersMatchTheirCallers) {
         {"nFwSValorMenorMinimo", 2},
         {"nFwSValorMaiorMaximo", 2},
         {"nFwSBancoNaoAbre", 2},
+        {"nFwSSemDireito", 2},
         {"nFwSClasseDesconhecida", 1},
         {"nFwSParametroDesconhecido", 1},
         {"nFwSIntervaloInvalido", 2},

@@ -2,6 +2,7 @@
 
 #include "nDMDataSet_U.h"
 #include "nDMPowerParam_U.h"
+#include "nDireitoUsuario_U.h"
 #include "nExcecao_U.h"
 #include "nFrmConGrid_U.h"
 #include "nFrmMenuHalvern_U.h"
@@ -143,9 +144,9 @@ TnFrmVisDataSet* nCriarFormDataSet(TnDMDataSet* dm, bool dono, QWidget* parent) 
 }
 
 QWidget* CriarForm(const QString& nomeClasse, TnAction* action, int estilo, const QString& parametro) {
-    const TnClasse* c = nFindClass(nomeClasse);
-    if (!c) throw EnErro(QStringLiteral("Classe não registrada: %1").arg(nomeClasse));
-    std::unique_ptr<TnDM> dm = c->Criar(action, parametro);
+    std::unique_ptr<TnDM> dm = nCriarDMDoUsuario(nomeClasse, action, parametro);
+    if (!dm) throw EnErro(QStringLiteral("Classe não registrada: %1").arg(nomeClasse));
+    const QString nome = dm->NomeClasse();
     QWidget* w = nullptr;
     if (auto* ds = qobject_cast<TnDMDataSet*>(dm.get())) {
         dm.release();
@@ -160,7 +161,7 @@ QWidget* CriarForm(const QString& nomeClasse, TnAction* action, int estilo, cons
     if (!w) throw EnErro(QStringLiteral("A classe %1 não tem formulário").arg(nomeClasse));
     if (action && !action->Caption.isEmpty()) w->setWindowTitle(QString(action->Caption).remove(QLatin1Char('&')));
     Abertos().removeIf([](const TnAberto& a) { return a.Form.isNull(); });
-    Abertos().append({w, c->Nome(), parametro});
+    Abertos().append({w, nome, parametro});
     return w;
 }
 

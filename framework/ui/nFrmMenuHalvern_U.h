@@ -5,6 +5,7 @@
 #pragma once
 
 #include "nAction_U.h"
+#include "nMenuAcoes_U.h"
 #include "nPerModulo_U.h"
 
 #include <QHash>
@@ -96,7 +97,7 @@ public:
 
     // ---- Parts a module's menu uses
     TnActionList nActionList;               // the module's action tree
-    TnPerModulos Modulos{npmVyr};
+    TnPerModulos Modulos = nModulosPrograma;
     QToolBar* nToolBarPrinc;
     TnStatusBar* nStatusBar;
     QTimer* nTimer;

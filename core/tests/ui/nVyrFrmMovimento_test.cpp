@@ -3,6 +3,7 @@
 // the bulk completion's check list, its keys, menu, "Movimento" dialog and
 // closing question.
 #include "nDialogoJanela_U.h"
+#include "nDireitoUsuario_U.h"
 #include "nEditorMarcar_U.h"
 #include "nEditorPesquisa_U.h"
 #include "nEditorPowerParam_U.h"
@@ -40,6 +41,9 @@ protected:
     void SetUp() override {
         TnTesteTarefas::SetUp();
         SemearPlano();
+        // A user granted the two screens, as the administrator grants them.
+        for (const char* tela : {"actTnVyrDMTarefaMovim", "actTnVyrDPBaixarTarefas"})
+            nDMDireitoUsuario.DefinirDireito(*FConexao, 2, tela, true);
         FConexao->DefinirUsuario(2, "bruno", false);
         TnpqPowerParam campos;
         campos.Adicionar("pGuia", "Número da guia");

@@ -32,6 +32,7 @@ class FrmTarefa : public TnTesteTarefas {
 protected:
     void SetUp() override {
         TnTesteTarefas::SetUp();
+        FConexao->DefinirUsuario(1, "ana", true);
         FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
     }
     void TearDown() override {

@@ -15,6 +15,10 @@ namespace {
 
 class FrmUtilitariosTarefa : public TnTesteTarefas {
 protected:
+    void SetUp() override {
+        TnTesteTarefas::SetUp();
+        FConexao->DefinirUsuario(1, "ana", true);
+    }
     TnFrmPowerParam& Abrir(const char* classe) {
         FForm = ShowForm(classe, nullptr, nefJanela);
         auto* f = qobject_cast<TnFrmPowerParam*>(FForm.data());

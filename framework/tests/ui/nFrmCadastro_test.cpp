@@ -36,6 +36,7 @@ protected:
         TnBancoTeste::SetUp();
         ASSERT_TRUE(FPacotes.Abrir(NVYR_TEST_PACOTES, "nVyrTeste")) << FPacotes.Erros().join('\n').toStdString();
         nConverterBanco(*FConexao);
+        FConexao->DefinirUsuario(1, "ADMIN", true);
         FConexao->ExecuteDirect("insert into TESTEGRUPO values (1, 'Papelaria')");
         FConexao->ExecuteDirect("insert into TESTEGRUPO values (2, 'Limpeza')");
         FConexao->ExecuteDirect("insert into TESTEPRODUTO (CODIGOPRODUTO, DESCRPRODUTO, TIPOPRODUTO) values (1, 'Lápis', 2)");

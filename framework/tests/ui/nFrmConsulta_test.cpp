@@ -1,6 +1,7 @@
 // The generated consult forms: incremental search in the chosen order, the
 // chooser of several rows, the plan tree, the grid over a large data set.
 #include "nDMDataSet_U.h"
+#include "nDireitoUsuario_U.h"
 #include "nEditor_U.h"
 #include "nEsquema_U.h"
 #include "nFormularios_U.h"
@@ -45,6 +46,7 @@ protected:
         TnBancoTeste::SetUp();
         ASSERT_TRUE(FPacotes.Abrir(NVYR_TEST_PACOTES, "nVyrTeste")) << FPacotes.Erros().join('\n').toStdString();
         nConverterBanco(*FConexao);
+        FConexao->DefinirUsuario(1, "ADMIN", true);
         for (const char* p : {"(1, 'Lápis', 2)", "(2, 'Borracha', 2)", "(3, 'Apontador', 1)", "(4, 'Caderno', 2)"})
             FConexao->ExecuteDirect(QStringLiteral("insert into TESTEPRODUTO (CODIGOPRODUTO, DESCRPRODUTO, TIPOPRODUTO) values ") + p);
         for (const char* g : {"(1, 'Papelaria')", "(2, 'Limpeza')", "(3, 'Copa')"})
@@ -116,6 +118,24 @@ TEST_F(FrmConsulta, FindInTheRegisterGoesThroughItsConsult) {
     f->Localizar();
     EXPECT_EQ(f->DataSet()->FieldByName("DESCRPRODUTO").AsString(), "Apontador");
     EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join('\n').toStdString();
+}
+
+// The register opened from its consult asks the right the menu asks.
+TEST_F(FrmConsulta, RegisterOpenedFromItsConsultNeedsItsRight) {
+    nDMDireitoUsuario.CriarUsuario(*FConexao, 2, "maria", "senha-maria", false);
+    nDMDireitoUsuario.DefinirDireito(*FConexao, 2, "actTnTesteDCProduto", true);
+    FConexao->DefinirUsuario(2, "maria", false);
+    TnFrmConGrid& f = Abrir("TnTesteDCProduto");
+    f.AbrirCadastro();
+    EXPECT_EQ(FMensagens, QStringList{"O usuário maria não tem permissão para \"Produtos\"."});
+    EXPECT_EQ(nFormsAbertos().size(), 1);
+
+    nDMDireitoUsuario.DefinirDireito(*FConexao, 2, "actTnTesteDMProduto", true);
+    f.AbrirCadastro();
+    const QList<QWidget*> abertos = nFormsAbertos();
+    ASSERT_EQ(abertos.size(), 2);
+    EXPECT_NE(qobject_cast<TnFrmVisDataSet*>(abertos.last()), nullptr);
+    delete abertos.last();
 }
 
 TEST_F(FrmConsulta, ChooserOfSeveralRowsGivesAnInterval) {
