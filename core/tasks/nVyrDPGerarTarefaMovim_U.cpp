@@ -52,7 +52,7 @@ TnVyrDPGerarTarefaMovim::TnVyrDPGerarTarefaMovim(QObject* owner) : TnDMPowerPara
     nVyrParamData(p, "pDataIndefinido", "Data Tarefas Indefinidas", "Informe a data para as tarefas indefinidas");
     p.Adicionar("pCodigoEmpresa", "Empresa", ntcMultiSelecao, ftSmallint).MultiSelecao = true;
     nVyrParamEstabs(p, "pCodigoEstab1", "Matriz / Filial", ntcLink);
-    p.Adicionar("pCodigoTarefa", QString(), ntcMultiSelecao, ftInteger).MultiSelecao = true;
+    p.Adicionar("pCodigoTarefa", "Tarefa", ntcMultiSelecao, ftInteger).MultiSelecao = true;
     nVyrParamClassifTarefa(p);
     p.OnParamChange = [this](TnItemPowerParam& item) { npqPowerParamParamChange(item); };
 }

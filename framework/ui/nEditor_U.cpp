@@ -96,6 +96,14 @@ void TnEditor::Configurar(const TnDescricaoEditor& descricao) {
     setToolTip(descricao.Hint);
 }
 
+QString nTextoRotulo(const QString& caption, bool obrigatorio) {
+    const QString c = caption.trimmed();
+    if (c.isEmpty()) return c;
+    QString r = c.toHtmlEscaped();
+    if (!c.endsWith(QLatin1Char('?')) && !c.endsWith(QLatin1Char(':'))) r += QLatin1Char(':');
+    return obrigatorio ? r + QStringLiteral(" <span style=\"color:#c0392b\">*</span>") : r;
+}
+
 TnEditor* nCriarEditor(const TnDescricaoEditor& descricao, QWidget* parent) {
     TnDescricaoEditor d = descricao;
     Resolver(d);

@@ -103,3 +103,8 @@ protected:
 
 // The editor of the description's control kind.
 TnEditor* nCriarEditor(const TnDescricaoEditor& descricao, QWidget* parent = nullptr);
+
+// The label beside an editor, in register and process forms alike: the
+// caption with a colon (not after '?' or ':') and, when the value is
+// required, a red asterisk. An empty caption stays empty.
+QString nTextoRotulo(const QString& caption, bool obrigatorio);

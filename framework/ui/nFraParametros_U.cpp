@@ -46,11 +46,7 @@ int Largura(const TnDescricaoEditor& d, const QFontMetrics& fm) {
     return caracteres ? fm.averageCharWidth() * caracteres + 16 : 0;
 }
 
-QString TextoRotulo(const TnItemPowerParam& item) {
-    const QString c = item.Caption.trimmed();
-    if (c.isEmpty() || c.endsWith(QLatin1Char('?')) || c.endsWith(QLatin1Char(':'))) return c;
-    return c + QLatin1Char(':');
-}
+QString TextoRotulo(const TnItemPowerParam& item) { return nTextoRotulo(item.Caption, item.Obrigatorio); }
 
 }  // namespace
 
@@ -115,6 +111,7 @@ void TnFraParametros::CriarLinha(int linha, const QString& nome) {
     l.Descricao = TnDescricaoEditor::DeParam(item);
     l.Editor = nCriarEditor(l.Descricao, FConteudo);
     l.Rotulo = new QLabel(TextoRotulo(item), FConteudo);
+    l.Rotulo->setTextFormat(Qt::RichText);
     l.Rotulo->setObjectName(QStringLiteral("lbl") + nome);
     l.Rotulo->setBuddy(l.Editor->Foco());
     l.Editor->setToolTip(item.Hint);
@@ -187,9 +184,6 @@ void TnFraParametros::Atualizar() {
 void TnFraParametros::AtualizarLinha(TnLinha& l) {
     const TnItemPowerParam& item = FParametros->Param(l.Nome);
     l.Rotulo->setText(TextoRotulo(item));
-    QFont f = l.Rotulo->font();
-    f.setBold(item.Obrigatorio);
-    l.Rotulo->setFont(f);
     l.Rotulo->setVisible(item.Visivel);
     l.Editor->setVisible(item.Visivel);
     l.Rotulo->setEnabled(item.Habilitado);

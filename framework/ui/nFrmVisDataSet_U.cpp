@@ -60,10 +60,7 @@ bool EditorLargo(const TnEditor* e) {
     return EditorMemo(e) || (d.EhPesquisa() && !d.Multi && !d.LinkLookupResultField.isEmpty());
 }
 
-QString TextoRotulo(const TnField& f) {
-    const QString r = f.Label().toHtmlEscaped() + QLatin1Char(':');
-    return f.Required ? r + QStringLiteral(" <span style=\"color:#c0392b\">*</span>") : r;
-}
+QString TextoRotulo(const TnField& f) { return nTextoRotulo(f.Label(), f.Required); }
 
 QString NomeRelatorio(const QString& nome) {
     const qsizetype i = nome.indexOf(QStringLiteral("RR"));
@@ -352,6 +349,7 @@ QWidget* TnFrmVisDataSet::MontarCampos(const QList<TnField*>& campos, int pagina
         l.Pagina = pagina;
         l.Editor = nCriarEditor(TnDescricaoEditor::DeCampo(*f), w);
         l.Rotulo = new QLabel(TextoRotulo(*f), w);
+        l.Rotulo->setTextFormat(Qt::RichText);
         l.Rotulo->setBuddy(l.Editor->Foco());
         const bool alto = EditorAlto(l.Editor);
         g->addWidget(l.Rotulo, linha, 0, (alto ? Qt::AlignTop : Qt::AlignVCenter) | Qt::AlignRight);

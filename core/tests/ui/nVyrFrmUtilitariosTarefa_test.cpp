@@ -8,8 +8,10 @@
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QTest>
+#include <QTextDocumentFragment>
 
 namespace {
 
@@ -103,4 +105,16 @@ TEST_F(FrmUtilitariosTarefa, TheCurrentMaskIsShownReadOnly) {
     EXPECT_EQ(f.Parametros()->Editor("pMascAtual")->Texto(), "9.99.999");
     EXPECT_FALSE(Habilitado(f, "pMascAtual"));
     EXPECT_TRUE(Habilitado(f, "pNewMasc"));
+}
+
+// Every chooser of the generation says what it chooses; the required ones carry the mark.
+TEST_F(FrmUtilitariosTarefa, TheGenerationLabelsEveryChooser) {
+    TnFrmPowerParam& f = Abrir("TnVyrDPGerarTarefaMovim");
+    QStringList rotulos;
+    for (const QString& nome : f.Parametros()->Nomes())
+        rotulos << QTextDocumentFragment::fromHtml(f.Parametros()->Rotulo(nome)->text()).toPlainText();
+    EXPECT_EQ(rotulos.join(" | ").toStdString(),
+              "Período: * | Data Inicial: * | Data Final: * | Data Tarefas Indefinidas: * | Empresa: | "
+              "Matriz / Filial: | Tarefa: | Classificação:");
+    SalvarFigura(f, "nvyr-GerarTarefaMovim.png");
 }

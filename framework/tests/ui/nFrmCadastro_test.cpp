@@ -94,7 +94,7 @@ TEST_F(FrmCadastro, BuiltFromTheDefinition) {
     EXPECT_NE(qobject_cast<TnEditorData*>(f.Editor("DATAPRODUTO")), nullptr);
     EXPECT_NE(qobject_cast<TnEditorTexto*>(f.Editor("VALORPRODUTO")), nullptr);
     EXPECT_EQ(f.EdFindFieldControl("descrproduto"), f.Editor("DESCRPRODUTO"));
-    EXPECT_TRUE(f.Rotulo("DESCRPRODUTO")->text().contains('*'));
+    EXPECT_TRUE(f.Rotulo("DESCRPRODUTO")->text().endsWith(": <span style=\"color:#c0392b\">*</span>"));
     EXPECT_FALSE(f.Rotulo("OBSERVPRODUTO")->text().contains('*'));
     EXPECT_EQ(qobject_cast<QLineEdit*>(Foco("DESCRPRODUTO"))->text(), "Lápis");
     EXPECT_EQ(qobject_cast<QLineEdit*>(Foco("DESCRPRODUTO"))->maxLength(), 40);

@@ -35,6 +35,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -65,7 +66,9 @@ void Escolher(TnFrmPowerParam& f, const QString& nome, const QString& texto) {
     while (c->currentIndex() != alvo) QTest::keyClick(c, c->currentIndex() < alvo ? Qt::Key_Down : Qt::Key_Up);
 }
 
-bool Negrito(QLabel* l) { return l && l->font().bold(); }
+// Required items carry the register form's mark: a red asterisk after the colon.
+bool Marcado(QLabel* l) { return l && l->text().endsWith(": <span style=\"color:#c0392b\">*</span>"); }
+QString TextoVisivel(QLabel* l) { return QTextDocumentFragment::fromHtml(l->text()).toPlainText(); }
 
 class FormProcesso : public TnBancoTeste {
 protected:
@@ -120,10 +123,10 @@ TEST_F(FormProcesso, TypedParametersRunTheProcessAndItsMessagesShow) {
     TnFrmPowerParam& f = AbrirGravar();
     EXPECT_EQ(f.windowTitle(), "Gravar");
     QStringList rotulos;
-    for (const char* n : {"pInicio", "pQuantidade", "pData", "pModo"}) rotulos << f.Parametros()->Rotulo(n)->text();
-    EXPECT_EQ(rotulos, (QStringList{"Código Inicial:", "Quantidade:", "Data:", "Modo:"}));
-    EXPECT_TRUE(Negrito(f.Parametros()->Rotulo("pQuantidade")));
-    EXPECT_FALSE(Negrito(f.Parametros()->Rotulo("pData")));
+    for (const char* n : {"pInicio", "pQuantidade", "pData", "pModo"}) rotulos << TextoVisivel(f.Parametros()->Rotulo(n));
+    EXPECT_EQ(rotulos, (QStringList{"Código Inicial: *", "Quantidade: *", "Data:", "Modo:"}));
+    EXPECT_TRUE(Marcado(f.Parametros()->Rotulo("pQuantidade")));
+    EXPECT_FALSE(Marcado(f.Parametros()->Rotulo("pData")));
     EXPECT_EQ(f.focusWidget(), Foco(f, "pInicio"));
 
     Digitar(f, "pInicio", "10");
@@ -236,14 +239,14 @@ TEST_F(FormProcesso, ItemsTheProcessDisablesAndRelabelsFollowAtOnce) {
     Escolher(f, "pListar", "Empresa");
     EXPECT_FALSE(f.Parametros()->Editor("pCodigoTarefa")->isEnabled());
     EXPECT_FALSE(f.Parametros()->Rotulo("pCodigoTarefa")->isEnabled());
-    EXPECT_FALSE(Negrito(f.Parametros()->Rotulo("pCodigoTarefa")));
+    EXPECT_FALSE(Marcado(f.Parametros()->Rotulo("pCodigoTarefa")));
     EXPECT_EQ(qobject_cast<QComboBox*>(Foco(f, "pOrdem"))->itemText(1), "Descrição");
     QTest::mouseClick(f.BotaoExecutar(), Qt::LeftButton);
     EXPECT_EQ(execucoes, 1);   // a disabled item is not required
 
     Escolher(f, "pListar", "Tarefa");
     EXPECT_TRUE(f.Parametros()->Editor("pCodigoTarefa")->isEnabled());
-    EXPECT_TRUE(Negrito(f.Parametros()->Rotulo("pCodigoTarefa")));
+    EXPECT_TRUE(Marcado(f.Parametros()->Rotulo("pCodigoTarefa")));
     EXPECT_EQ(qobject_cast<QComboBox*>(Foco(f, "pOrdem"))->itemText(1), "Nome");
     QTest::mouseClick(f.BotaoExecutar(), Qt::LeftButton);
     EXPECT_EQ(execucoes, 1);
