@@ -43,6 +43,7 @@ void TnDMDataSet::DataModuleCreate() {
     ds.KeyFields = Classe() ? Classe()->ChavePrimaria() : QString();
     ds.PodeAlterarChave = def.DataSet.PodeAlterarChave;
     ds.Indexs = def.DataSet.Indexs;
+    FTipoForm = def.DataSet.TipoForm;
     // A register writes each post and delete at once; a consult keeps edits in memory.
     const bool cadastro = tipo == ntoCadastro;
     ds.nLogChanges = cadastro && def.DataSet.nLogChanges;
@@ -145,6 +146,11 @@ QString TnDMDataSet::SQLEfetivo(QVariantMap& parametros) {
 }
 
 void TnDMDataSet::Abrir() {
+    AbrirDataSet();
+    ConfigurarTabela();
+}
+
+void TnDMDataSet::AbrirDataSet() {
     QVariantMap parametros;
     const QString original = nClientDataSet->CommandText;
     const QString sql = SQLEfetivo(parametros);
@@ -165,8 +171,9 @@ void TnDMDataSet::Fechar() { nClientDataSet->Close(); }
 void TnDMDataSet::AtualizarDados() {
     if (!nClientDataSet->Active()) return;
     const QVariantList chave = nClientDataSet->IsEmpty() ? QVariantList() : ValoresChave();
-    Abrir();
+    AbrirDataSet();
     if (!chave.isEmpty() && !nClientDataSet->KeyFields.isEmpty()) nClientDataSet->Locate(nClientDataSet->KeyFields, chave);
+    ConfigurarTabela();
     nClientDataSetAfterRefresh(*nClientDataSet);
 }
 

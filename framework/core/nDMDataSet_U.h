@@ -30,6 +30,9 @@ public:
     QString SQLEfetivo(QVariantMap& parametros);
 
     // ---- The form: AntesConfigurar, the framework's build, DepoisConfigurar.
+    // The kind of form built for this instance: the definition's unless set.
+    TnTipoForm TipoForm() const { return FTipoForm; }
+    void SetTipoForm(TnTipoForm tipo) { FTipoForm = tipo; }
     void ConfigurarForm(TnFormulario& form);
     void DestruirForm();
     TnFormulario* Form() const { return FForm; }
@@ -47,6 +50,7 @@ public:
     virtual void DoFormDestroy() {}
     virtual void AntesConfigurar(TnFormulario&) {}
     virtual void DepoisConfigurar(TnFormulario&) {}
+    // After each opening and refresh, the rows read: may position the data set.
     virtual void ConfigurarTabela() {}
     virtual void ConfigurarCampo(TnField* campo) { (void)campo; }        // nullptr: the whole row
     virtual void ConfigurarAutoValor() {}
@@ -96,12 +100,14 @@ signals:
 
 private:
     void LigarEventos();
+    void AbrirDataSet();
     void ValidarPesquisas();
     void SincronizarConsulta();
     void AtualizarDetalhes();
     QVariantList ValoresChave() const;
 
     TnFormulario* FForm = nullptr;
+    TnTipoForm FTipoForm = ntfCadScrollBox;
     TnDMDataSet* FMestre = nullptr;
     QStringList FCamposMestre;
     std::vector<std::unique_ptr<TnDM>> FDetalhes;

@@ -23,12 +23,19 @@ const TnDefinicaoForm& TnDM::Def() const {
 
 void TnDM::GerarPrincAction(const TnClasse& Self, TnActionList& lista, const TnExecuteHandler& handler,
                             const TnPerModulos& modulos) {
-    if ((modulos * Self.Modulos()).Vazio()) return;
     for (const TnItemMenu& item : Self.Definicao().DefAdic.Menus) {
+        if ((modulos * (item.Modulos.Vazio() ? Self.Modulos() : item.Modulos)).Vazio()) continue;
         TnAction& a = nCriarAction(lista, Self.Nome(), item, handler, Self.PegarVerificaSelecao());
         if (Self.PegarTipoObjeto() == ntoConsulta) a.CriarMenu = false;
     }
 }
+
+namespace {
+int ModuloAtual = npmVyr;
+}
+
+int PegarModuloAtual() { return ModuloAtual; }
+void DefinirModuloAtual(int ordinal) { ModuloAtual = ordinal; }
 
 TnDM* FindGlobalDataModule(const QString& nomeComponente) {
     for (TnDM* dm : Abertos())

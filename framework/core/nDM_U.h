@@ -34,7 +34,8 @@ public:
     static TnPerModulos Modulos() { return {npmVyr}; }
     static TnDefinicaoForm Definicao() { return {}; }
     // One action per menu item of the definition, named "act" + class name,
-    // when the module set meets the class's; consults make no menu entry.
+    // when the module set meets the item's (or, without one, the class's);
+    // consults make no menu entry.
     static void GerarPrincAction(const TnClasse& Self, TnActionList& lista, const TnExecuteHandler& handler,
                                  const TnPerModulos& modulos);
 
@@ -56,6 +57,11 @@ private:
     TnAction* FAction = nullptr;
     QString FParametroCriacao;
 };
+
+// The suite module the program runs as (TnPerModulo ordinal; this module
+// unless a host says otherwise): screens shared with other modules look at it.
+int PegarModuloAtual();
+void DefinirModuloAtual(int ordinal);
 
 // The data modules alive now, by component name (case-insensitive).
 TnDM* FindGlobalDataModule(const QString& nomeComponente);

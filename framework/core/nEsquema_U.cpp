@@ -35,8 +35,9 @@ QString CriarTabela(const TnDialeto& d, const TnTabela& t) {
     for (const TnColuna& c : t.Colunas) partes << DefinicaoColuna(d, c, t.Chave.contains(c.Nome, Qt::CaseInsensitive));
     if (!t.Chave.isEmpty()) partes << QStringLiteral("PRIMARY KEY (%1)").arg(t.Chave.join(QStringLiteral(", ")));
     for (const TnReferencia& r : t.Referencias)
-        partes << QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3)")
-                      .arg(r.Colunas.join(QStringLiteral(", ")), r.Tabela, r.ColunasDestino.join(QStringLiteral(", ")));
+        partes << QStringLiteral("FOREIGN KEY (%1) REFERENCES %2 (%3)%4")
+                      .arg(r.Colunas.join(QStringLiteral(", ")), r.Tabela, r.ColunasDestino.join(QStringLiteral(", ")),
+                           r.Cascata ? QStringLiteral(" ON DELETE CASCADE") : QString());
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(t.Nome, partes.join(QStringLiteral(", ")));
 }
 
@@ -44,6 +45,29 @@ QSet<QString> ColunasExistentes(TnDMConexao& c, const QString& tabela) {
     QSet<QString> r;
     auto ds = ExecutarSQL(c.Dialeto().SQLColunasDaTabela(), QVariantList{tabela}, true, false, -1, {}, &c);
     for (ds->First(); !ds->Eof(); ds->Next()) r.insert(ds->Fields(0).AsString().toUpper());
+    return r;
+}
+
+// Declaration order, except that a table comes after the tables it references
+// (within the list; a cycle keeps the declaration order).
+QList<TnTabela> OrdemDeCriacao(const QList<TnTabela>& tabelas) {
+    QList<TnTabela> r, pendentes = tabelas;
+    QSet<QString> nomes, feitas;
+    for (const TnTabela& t : tabelas) nomes.insert(t.Nome.toUpper());
+    auto pronta = [&](const TnTabela& t) {
+        for (const TnReferencia& ref : t.Referencias) {
+            const QString alvo = ref.Tabela.toUpper();
+            if (alvo != t.Nome.toUpper() && nomes.contains(alvo) && !feitas.contains(alvo)) return false;
+        }
+        return true;
+    };
+    while (!pendentes.isEmpty()) {
+        qsizetype i = 0;
+        while (i < pendentes.size() && !pronta(pendentes[i])) ++i;
+        if (i == pendentes.size()) i = 0;
+        feitas.insert(pendentes[i].Nome.toUpper());
+        r << pendentes.takeAt(i);
+    }
     return r;
 }
 
@@ -108,7 +132,7 @@ QStringList nConverterBanco(TnDMConexao& conexao, const QList<TnTabela>& tabelas
     };
     conexao.StartTransaction();
     try {
-        for (const TnTabela& t : tabelas) {
+        for (const TnTabela& t : OrdemDeCriacao(tabelas)) {
             if (!Existe(conexao, d.SQLTabelaExiste(), t.Nome)) {
                 executar(CriarTabela(d, t));
             } else {

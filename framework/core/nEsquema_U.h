@@ -31,6 +31,7 @@ struct TnReferencia {
     QStringList Colunas;
     QString Tabela;
     QStringList ColunasDestino;
+    bool Cascata = false;       // deleting the referenced row deletes this table's rows
 };
 
 struct TnTabela {
@@ -69,8 +70,9 @@ struct TnDeclaracaoTabela {
     const TnDeclaracaoTabela nTabela_##ID(TnTabela __VA_ARGS__); \
     }
 
-// Creates what is missing (tables, columns, indexes) and never drops data;
-// then runs the FDepoisConverter hook. Answers the statements it ran.
+// Creates what is missing (tables, columns, indexes) and never drops data,
+// a referenced table before the tables that reference it; then runs the
+// FDepoisConverter hook. Answers the statements it ran.
 QStringList nConverterBanco(TnDMConexao& conexao);
 QStringList nConverterBanco(TnDMConexao& conexao, const QList<TnTabela>& tabelas);
 

@@ -4,6 +4,7 @@
 
 #include "nAction_U.h"
 
+#include <QHash>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,27 @@ public:
     virtual void AumentarAltura(const QString& campo, int pixels) {
         (void)campo;
         (void)pixels;
+    }
+
+    // The list or check list shows all its items without scrolling.
+    virtual void MostrarTodosItens(const QString& campo) { (void)campo; }
+    // A read-only labelled value in the panel under the form (a running
+    // total), made on the first call for its caption.
+    virtual void DefinirTotal(const QString& caption, const QString& texto) {
+        (void)caption;
+        (void)texto;
+    }
+    virtual QString Total(const QString& caption) const {
+        (void)caption;
+        return {};
+    }
+    // Another register shown in a tab of its own beside the form's pages
+    // (under the form when it has none), its rows linked by the ";"-separated
+    // key fields: every row when there are none.
+    virtual void CriarPaginaDetalhe(const QString& caption, const QString& nomeClasse, const QString& campos) {
+        (void)caption;
+        (void)nomeClasse;
+        (void)campos;
     }
 
     // The window's title.
@@ -98,9 +120,12 @@ public:
         if (painel >= 1 && painel <= FPaineis.size()) FPaineis[painel - 1] = texto;
     }
     QString TextoPainelStatus(int painel) const { return FPaineis.value(painel - 1); }
+    void DefinirTotal(const QString& caption, const QString& texto) override { FTotais.insert(caption, texto); }
+    QString Total(const QString& caption) const override { return FTotais.value(caption); }
 
 private:
     bool FVisual;
     TnActionList FAcoes;
     QStringList FPaineis;   // the added panels, from index 1
+    QHash<QString, QString> FTotais;
 };

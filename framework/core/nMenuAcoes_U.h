@@ -28,6 +28,8 @@ struct TnItemMenu {
     bool ControlaDireito = true;     // the framework's default: every action is a right
     QString Modulo = QStringLiteral("nVyr");
     bool CriarHTTP = false;
+    // The suite modules whose menu takes this item; empty: the class's own.
+    TnPerModulos Modulos = {};
 };
 TnAction& nCriarAction(TnActionList& lista, const QString& nomeClasse, const TnItemMenu& item,
                        const TnExecuteHandler& handler, const QString& verificaSelecao = {});

@@ -59,3 +59,30 @@ TEST_F(Esquema, DeclaredKeysAndReferencesHold) {
                  EnBanco);   // no such company
     EXPECT_THROW(FConexao->ExecuteDirect("insert into EMPRESA (CODIGOEMPRESA) values (2)"), EnBanco);   // name required
 }
+
+// A detail declared before its master is still created after it, and a
+// cascading reference takes the detail rows with the master's.
+TEST_F(Esquema, ReferencedTablesComeFirstAndCascadesDelete) {
+    const TnTabela item{"TESTEITEM",
+                        {nColInteger("CODIGO", true), nColSmallInt("SEQ", true)},
+                        {"CODIGO", "SEQ"},
+                        {},
+                        {{{"CODIGO"}, "TESTEMESTRE", {"CODIGO"}, true}}};
+    const TnTabela nota{"TESTENOTA",
+                        {nColInteger("CODIGO", true), nColSmallInt("SEQ", true)},
+                        {"CODIGO", "SEQ"},
+                        {},
+                        {{{"CODIGO"}, "TESTEMESTRE", {"CODIGO"}}}};
+    const TnTabela mestre{"TESTEMESTRE", {nColInteger("CODIGO", true)}, {"CODIGO"}};
+    const QStringList feitos = nConverterBanco(*FConexao, {item, nota, mestre});
+    ASSERT_EQ(feitos.size(), 3);
+    EXPECT_TRUE(feitos[0].startsWith("CREATE TABLE TESTEMESTRE")) << feitos.join('\n').toStdString();
+    FConexao->ExecuteDirect("insert into TESTEMESTRE (CODIGO) values (1), (2)");
+    FConexao->ExecuteDirect("insert into TESTEITEM (CODIGO, SEQ) values (1, 1), (1, 2), (2, 1)");
+    EXPECT_THROW(FConexao->ExecuteDirect("insert into TESTEITEM (CODIGO, SEQ) values (3, 1)"), EnBanco);
+    FConexao->ExecuteDirect("delete from TESTEMESTRE where CODIGO = 1");
+    EXPECT_EQ(ExecutarSQL("select count(*) from TESTEITEM")->Fields(0).AsInteger(), 1);
+    // Without the cascade, a master with rows of its own stays.
+    FConexao->ExecuteDirect("insert into TESTENOTA (CODIGO, SEQ) values (2, 1)");
+    EXPECT_THROW(FConexao->ExecuteDirect("delete from TESTEMESTRE where CODIGO = 2"), EnBanco);
+}

@@ -119,7 +119,7 @@ QString nClasseForm(const TnDM& dm) { return dm.property("ClasseForm").toString(
 
 TnFrmVisDataSet* nCriarFormDataSet(TnDMDataSet* dm, bool dono, QWidget* parent) {
     if (!dm->nClientDataSet->Active()) dm->Abrir();
-    const TnTipoForm tipo = dm->Def().DataSet.TipoForm;
+    const TnTipoForm tipo = dm->TipoForm();
     const QString classe = nClasseForm(*dm);
     TnFrmVisDataSet* f = nullptr;
     if (!classe.isEmpty()) {

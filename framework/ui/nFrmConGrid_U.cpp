@@ -320,7 +320,7 @@ QList<QVariantMap> TnFrmConGrid::Escolher(const QString& consulta, const QString
     if (!ds) throw EnErro(QStringLiteral("Consulta não registrada: %1").arg(consulta));
     dm.release();
     std::unique_ptr<TnFrmVisDataSet> form;
-    if (EhConsulta(ds->Def().DataSet.TipoForm)) {
+    if (EhConsulta(ds->TipoForm())) {
         form.reset(nCriarFormDataSet(ds, true));
     } else {
         if (!ds->nClientDataSet->Active()) ds->Abrir();

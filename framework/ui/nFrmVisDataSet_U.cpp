@@ -2,6 +2,7 @@
 
 #include "nClientDataSet_U.h"
 #include "nDMDataSet_U.h"
+#include "nEditorMarcar_U.h"
 #include "nEditorPesquisa_U.h"
 #include "nEditorPowerParam_U.h"
 #include "nEditor_U.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -313,7 +315,7 @@ void TnFrmVisDataSet::MontarMenuImprimir() {
 }
 
 QWidget* TnFrmVisDataSet::MontarCorpo() {
-    switch (FDM->Def().DataSet.TipoForm) {
+    switch (FDM->TipoForm()) {
     case ntfCadGrid:
     case ntfCadCxGrid: return MontarGrade();
     case ntfCadPage: return MontarPaginas();
@@ -900,10 +902,20 @@ void TnFrmVisDataSet::MostrarDetalhesDoModulo() {
     }
 }
 
-void TnFrmVisDataSet::AdicionarDetalhe(TnDMDataSet* detalhe, const QString& caption) {
+void TnFrmVisDataSet::CriarPaginaDetalhe(const QString& caption, const QString& nomeClasse, const QString& campos) {
+    TnDMDataSet* d = FDM->CriarDetalhe(nomeClasse, campos, this, caption);
+    AdicionarDetalhe(d, caption, FPaginas);
+}
+
+void TnFrmVisDataSet::AdicionarDetalhe(TnDMDataSet* detalhe, const QString& caption, QTabWidget* abas) {
     auto* f = new TnFrmVisDataSet(detalhe, false);
     f->FEmbutido = true;
     f->Montar();
+    if (abas) {
+        abas->addTab(f, caption);
+        FDetalhes << f;
+        return;
+    }
     if (!FAbasDetalhe) {
         FAbasDetalhe = new QTabWidget;
         FAbasDetalhe->setDocumentMode(true);
@@ -939,6 +951,20 @@ void TnFrmVisDataSet::DefinirTotal(const QString& caption, const QString& texto)
         FTotais.insert(caption, valor);
     }
     valor->setText(texto);
+}
+
+void TnFrmVisDataSet::MostrarTodosItens(const QString& campo) {
+    TnEditor* e = Editor(campo);
+    if (auto* marcar = qobject_cast<TnEditorMarcar*>(e)) {
+        QListWidget* l = marcar->Lista();
+        const int linha = l->sizeHintForRow(0) > 0 ? l->sizeHintForRow(0) : l->fontMetrics().height() + 4;
+        const int altura = linha * l->count() + 2 * l->frameWidth() + 2;
+        l->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        marcar->setMinimumHeight(altura);
+        marcar->setMaximumHeight(altura);
+    } else if (auto* combo = e ? qobject_cast<QComboBox*>(e->Foco()) : nullptr) {
+        combo->setMaxVisibleItems(std::max(1, combo->count()));
+    }
 }
 
 QString TnFrmVisDataSet::Total(const QString& caption) const {

@@ -98,10 +98,10 @@ public:
 
     // A detail register under the form, linked by the ";"-separated key fields.
     TnFrmVisDataSet* CriarDetalhe(const QString& nomeClasse, const QString& campos, const QString& caption = {});
-    // A read-only labelled value in the panel under the form (a running total);
-    // made on the first call.
-    Q_INVOKABLE void DefinirTotal(const QString& caption, const QString& texto);
-    QString Total(const QString& caption) const;
+    void DefinirTotal(const QString& caption, const QString& texto) override;
+    QString Total(const QString& caption) const override;
+    void MostrarTodosItens(const QString& campo) override;
+    void CriarPaginaDetalhe(const QString& caption, const QString& nomeClasse, const QString& campos) override;
 
     // What printing runs; the reports' window fills it.
     static std::function<void(const QString& relatorio, TnDMDataSet& dm)> FImprimirRelatorio;
@@ -158,7 +158,8 @@ private:
     void Focar(const QString& campo);
     bool PodeFechar();
     void MostrarDetalhesDoModulo();
-    void AdicionarDetalhe(TnDMDataSet* detalhe, const QString& caption);
+    // In the tabs under the form, or in abas when given.
+    void AdicionarDetalhe(TnDMDataSet* detalhe, const QString& caption, QTabWidget* abas = nullptr);
     void MontarMenuImprimir();
 
     TnDMDataSet* FDM;
