@@ -163,6 +163,7 @@ TEST_F(Departamento, MenuEntriesPerSuiteModule) {
 TEST_F(Departamento, WindowShowsTheRunningTotalAndTheReportListsTheRows) {
     Semear({{1, "35.50"}, {2, "64.50"}});
     Executar("update DEPARTAMENTOESCRIT set CODIGOMODULO = 3, CODIGOCENTROCUSTO = 4410 where CODIGODPTOESCRIT = 2");
+    FConexao->DefinirUsuario(1, "ana", true);
     QPointer<QWidget> w = ShowForm("TnVyrDMDepartamentoEscrit", nullptr, nefJanela);
     auto* f = qobject_cast<TnFrmVisDataSet*>(w.data());
     ASSERT_NE(f, nullptr);
