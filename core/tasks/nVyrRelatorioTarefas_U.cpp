@@ -64,6 +64,18 @@ QString TnVyrNomesRelatorio::Usuario(const QVariant& usuario) {
                               QStringLiteral("CODIGOUSUARIO = ") + c));
 }
 
+QString TnVyrNomesRelatorio::Contato(const QVariant& contato) {
+    return Descricao(QStringLiteral("CONTATO"), QStringLiteral("CODIGOCONTATO"), QStringLiteral("NOMECONTATO"), contato);
+}
+
+QString TnVyrNomesRelatorio::Descricao(const QString& tabela, const QString& coluna, const QString& descricao,
+                                       const QVariant& codigo) {
+    if (codigo.isNull()) return {};
+    const QString c = Numero(codigo);
+    return CodigoENome(c, Ler(tabela + QLatin1Char('/') + c, tabela, descricao,
+                              ValidarIdentificadores(coluna) + QStringLiteral(" = ") + c));
+}
+
 TnBandaRelatorio nVyrCabecalhoColunas(const QList<TnVyrColuna>& colunas) {
     TnBandaRelatorio b = nBanda(ntbCabecalhoPagina, 7);
     for (const TnVyrColuna& c : colunas) {

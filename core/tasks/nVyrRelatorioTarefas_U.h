@@ -20,6 +20,9 @@ public:
     QString Estab(const QVariant& empresa, const QVariant& estab);
     QString Tarefa(const QVariant& tarefa);   // with the classification: "1.01 - Apuração do ICMS"
     QString Usuario(const QVariant& usuario);
+    QString Contato(const QVariant& contato);
+    // A code of a small table by its description column ("FORMA" + "CONTATO").
+    QString Descricao(const QString& tabela, const QString& coluna, const QString& descricao, const QVariant& codigo);
 
 private:
     QString Ler(const QString& chave, const QString& tabela, const QString& colunas, const QString& condicao);

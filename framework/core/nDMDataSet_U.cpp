@@ -287,18 +287,25 @@ void TnDMDataSet::SincroInserirOuAlterar(const QString& consulta, TnClientDataSe
         if (!o) return;   // the source cannot name the consult's row
         valores << o->Value();
     }
-    c->FEmSincronia = true;
-    try {
+    c->SincronizarLinhas([&] {
         if (ds.Locate(chaves, valores)) ds.Edit();
         else ds.Append();
         c->SincroCopiarDados(origem);
         ds.Post();
+    });
+}
+
+void TnDMDataSet::SincronizarLinhas(const std::function<void()>& alterar) {
+    const bool antes = FEmSincronia;
+    FEmSincronia = true;
+    try {
+        alterar();
     } catch (...) {
-        ds.Cancel();
-        c->FEmSincronia = false;
+        nClientDataSet->Cancel();
+        FEmSincronia = antes;
         throw;
     }
-    c->FEmSincronia = false;
+    FEmSincronia = antes;
 }
 
 void TnDMDataSet::SincroDeletar(const QString& consulta, const QString& campos, const QVariantList& valores) {

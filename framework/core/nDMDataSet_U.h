@@ -68,6 +68,20 @@ public:
     virtual void DoMontarFiltro(QString& sql, QVariantMap& parametros);
     virtual void AtualizarParametro() {}
     virtual void LimparChaveConfig() {}
+    // The user's filter on one field (an empty field: the filter cleared).
+    // True lets the framework build the field's condition; false keeps the
+    // field out of it, for the module's record filter to decide.
+    virtual bool DoMontarFiltro(const QString& campo, const QString& texto) {
+        (void)campo;
+        (void)texto;
+        return true;
+    }
+    // After the register's consult moved it to the row chosen there; the
+    // chosen row's values by field name.
+    virtual void DepoisLocalizar(const QVariantMap& escolhida) { (void)escolhida; }
+
+    // The question asked before a row is deleted; empty: the framework's.
+    QString MensagemExclusao;
 
     // ---- Data set handlers, wired by the framework
     virtual void nClientDataSetAfterOpen(TnClientDataSet&) {}
@@ -97,6 +111,11 @@ public:
 
 signals:
     void CamposMudaram();   // enabled, required or labels changed
+
+protected:
+    // Changes this (consult) data set's rows in memory, as a synchronisation
+    // does: without the rules of a post. A failure cancels the edit.
+    void SincronizarLinhas(const std::function<void()>& alterar);
 
 private:
     void LigarEventos();

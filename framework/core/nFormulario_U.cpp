@@ -1,5 +1,7 @@
 #include "nFormulario_U.h"
 
+TnGancho<bool(TnDMDataSet&, const std::function<void()>&)> FMostrarCadastroModal;
+
 QString TnFormulario::NomeAcaoBotao(const QString& nome) {
     QString n = nome;
     n.replace(QLatin1Char(' '), QLatin1Char('_'));

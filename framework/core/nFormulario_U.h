@@ -3,6 +3,7 @@
 #pragma once
 
 #include "nAction_U.h"
+#include "nGancho_U.h"
 
 #include <QHash>
 #include <QObject>
@@ -129,3 +130,11 @@ private:
     QStringList FPaineis;   // the added panels, from index 1
     QHash<QString, QString> FTotais;
 };
+
+class TnDMDataSet;
+
+// A register's form shown modally over a module the caller made and frees:
+// the form is built, preparar runs (a new row preset, say), and the form
+// closes once its save action posted the row. Answers whether it did. The
+// windows install it; without them nothing is shown.
+extern TnGancho<bool(TnDMDataSet& dm, const std::function<void()>& preparar)> FMostrarCadastroModal;

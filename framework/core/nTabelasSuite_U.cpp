@@ -57,7 +57,9 @@ N_DECLARAR_TABELA(Feriado, {
 N_DECLARAR_TABELA(Estab, {
     "ESTAB",
     {nColSmallInt("CODIGOEMPRESA", true), nColSmallInt("CODIGOESTAB", true), nColString("NOMEESTAB", 100, true),
-     nColSmallInt("TIPOINSCR"), nColString("INSCRFEDERAL", 20), nColSmallInt("CODIGOTABFERIADO")},
+     nColSmallInt("TIPOINSCR"), nColString("INSCRFEDERAL", 20), nColSmallInt("CODIGOTABFERIADO"),
+     nColSmallInt("DDDFONE"), nColInteger("NUMEROFONE"), nColSmallInt("DDDFAX"), nColInteger("NUMEROFAX"),
+     nColString("EMAIL", 100)},
     {"CODIGOEMPRESA", "CODIGOESTAB"},
     {},
     {{{"CODIGOEMPRESA"}, "EMPRESA", {"CODIGOEMPRESA"}}},

@@ -194,3 +194,20 @@ QList<QWidget*> nFormsAbertos() {
         if (a.Form) r << a.Form;
     return r;
 }
+bool nMostrarCadastroModal(TnDMDataSet& dm, const std::function<void()>& preparar) {
+    std::unique_ptr<TnFrmVisDataSet> f(nCriarFormDataSet(&dm, false));
+    preparar();
+    bool gravado = false;
+    QEventLoop laco;
+    QObject::connect(f.get(), &TnFrmVisDataSet::Gravado, &laco, [&] {
+        gravado = true;
+        f->close();
+    });
+    QObject::connect(f.get(), &TnFrmVisDataSet::Fechado, &laco, &QEventLoop::quit);
+    Dimensionar(f.get());
+    f->setWindowModality(Qt::ApplicationModal);
+    f->show();
+    f->SetarFocoPrimeiro();
+    laco.exec();
+    return gravado;
+}

@@ -63,6 +63,9 @@ QWidget* CriarForm(const QString& nomeClasse, TnAction* action = nullptr, int es
 QWidget* ShowForm(const QString& nomeClasse, TnAction* action = nullptr, int estilo = nefNormal,
                   const QString& parametro = {});
 QList<QWidget*> nFormsAbertos();
+// What FMostrarCadastroModal runs: the register's form over dm, modal, closed
+// once its save action posted; dm stays the caller's.
+bool nMostrarCadastroModal(TnDMDataSet& dm, const std::function<void()>& preparar);
 
 // Where hosted forms go: the main window puts them in sub-windows (defined
 // with the main window). Empty: each form is a top-level window.

@@ -285,6 +285,8 @@ QList<QVariantMap> TnFrmConGrid::Valores(const QStringList& campos) const {
     const TnClientDataSet* ds = DataSet();
     for (const int linha : LinhasEscolhidas()) {
         QVariantMap m;
+        if (campos.isEmpty())
+            for (int i = 0; i < ds->FieldCount(); ++i) m.insert(ds->Fields(i).FieldName, ds->ValorLinha(linha, i));
         for (const QString& c : campos)
             if (const TnField* f = ds->FindField(c)) m.insert(c, ds->ValorLinha(linha, f->Index()));
         r << m;

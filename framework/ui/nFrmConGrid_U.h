@@ -21,7 +21,8 @@ public:
     // ---- Choosing
     // Opens the consult (component name) as a modal chooser, standing on the
     // row whose values are in atual; answers the chosen rows' values of the
-    // fields named, one map per row; empty when the user gave up.
+    // fields named (none: every field), one map per row; empty when the user
+    // gave up.
     static QList<QVariantMap> Escolher(const QString& consulta, const QStringList& campos, bool multi,
                                        QWidget* parent = nullptr, const QVariantMap& atual = {});
     // How the chooser runs: a modal dialog by default. Tests drive the form
@@ -33,7 +34,7 @@ public:
     bool Multi() const { return FMulti; }
     // The rows chosen (RecNo, in the view's order): the selected ones, or the current.
     QList<int> LinhasEscolhidas() const;
-    QList<QVariantMap> Valores(const QStringList& campos) const;
+    QList<QVariantMap> Valores(const QStringList& campos) const;   // none named: every field
     // Ends a choice with the rows chosen (emits Escolhido).
     void Escolher();
     // Runs the chooser in a dialog of its own; true when rows were chosen.

@@ -40,11 +40,17 @@
 #include <QVBoxLayout>
 
 std::function<void(const QString&, TnDMDataSet&)> TnFrmVisDataSet::FImprimirRelatorio;
-std::function<bool(TnFrmVisDataSet&, QString&)> TnFrmVisDataSet::FPedirFiltro;
+std::function<bool(TnFrmVisDataSet&, QString&, QString&)> TnFrmVisDataSet::FPedirFiltro;
 
 namespace {
 
 QStringList Lista(const QString& t) { return t.split(QLatin1Char(';'), Qt::SkipEmptyParts); }
+
+QVariant ValorPorNome(const QVariantMap& linha, const QString& nome) {
+    for (auto it = linha.cbegin(); it != linha.cend(); ++it)
+        if (it.key().compare(nome, Qt::CaseInsensitive) == 0) return it.value();
+    return {};
+}
 
 bool EditorMemo(const TnEditor* e) {
     const TnTipoControle c = e->Descricao().Controle;
@@ -86,7 +92,7 @@ QString ExpressaoFiltro(const TnField& f, const QString& valor) {
     return QStringLiteral("%1 = %2").arg(nome, QString(literal).replace(QLatin1Char(','), QLatin1Char('.')));
 }
 
-bool PedirFiltroPadrao(TnFrmVisDataSet& form, QString& filtro) {
+bool PedirFiltroPadrao(TnFrmVisDataSet& form, QString& nomeCampo, QString& texto) {
     QDialog dlg(&form);
     dlg.setWindowTitle(QStringLiteral("Filtrar"));
     auto* campo = new QComboBox;
@@ -113,7 +119,8 @@ bool PedirFiltroPadrao(TnFrmVisDataSet& form, QString& filtro) {
     l->addWidget(botoes);
     dlg.setMinimumWidth(360);
     if (dlg.exec() != QDialog::Accepted) return false;
-    filtro = limpo ? QString() : ExpressaoFiltro(ds->Fields(campo->currentData().toInt()), valor->text());
+    nomeCampo = limpo ? QString() : ds->Fields(campo->currentData().toInt()).FieldName;
+    texto = limpo ? QString() : valor->text();
     return true;
 }
 
@@ -266,7 +273,9 @@ void TnFrmVisDataSet::MontarBarra() {
     FBarra->addAction(icone(NovaAcao("actGravar", "&Gravar",
                                      {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter),
                                       QKeySequence(Qt::Key_F10)},
-                                     [this] { Gravar(); }),
+                                     [this] {
+                                         if (Gravar()) emit Gravado();
+                                     }),
                             QStyle::SP_DialogSaveButton));
     FBarra->addAction(icone(NovaAcao("actCancelar", "&Cancelar", {QKeySequence(Qt::Key_Escape)}, [this] { Cancelar(); }),
                             QStyle::SP_DialogCancelButton));
@@ -770,7 +779,9 @@ bool TnFrmVisDataSet::Excluir() {
     if (!ds->Active() || ds->IsEmpty()) return false;
     bool excluido = false;
     Executar([&] {
-        if (nMessageDlg(QStringLiteral("Confirma a exclusão do registro?"), mtConfirmation,
+        const QString pergunta =
+            FDM->MensagemExclusao.isEmpty() ? QStringLiteral("Confirma a exclusão do registro?") : FDM->MensagemExclusao;
+        if (nMessageDlg(pergunta, mtConfirmation,
                         {QStringLiteral("Sim"), QStringLiteral("Não")}, 1, 1) != 0)
             return;
         for (const auto& lp : FLigacoes) lp->Pendente = false;
@@ -796,25 +807,33 @@ void TnFrmVisDataSet::Localizar() {
     TnClientDataSet* ds = DataSet();
     if ((ds->State() == dsEdit || ds->State() == dsInsert) && !Gravar()) return;
     Executar([&] {
-        const QStringList chaves = Lista(ds->KeyFields);
-        const QList<QVariantMap> linhas = TnFrmConGrid::Escolher(consulta, chaves, false, this);
+        const QList<QVariantMap> linhas = TnFrmConGrid::Escolher(consulta, {}, false, this);
         if (linhas.isEmpty()) return;
         QVariantList valores;
-        for (const QString& c : chaves) valores << linhas.first().value(c);
+        for (const QString& c : Lista(ds->KeyFields)) valores << ValorPorNome(linhas.first(), c);
         if (!ds->Locate(ds->KeyFields, valores))
             throw EnErro(QStringLiteral("Registro não encontrado em \"%1\".").arg(windowTitle()));
+        FDM->DepoisLocalizar(linhas.first());
     });
 }
 
 void TnFrmVisDataSet::Filtrar() {
     if (!GravarEditores()) return;
-    QString filtro = DataSet()->Filtered() ? DataSet()->Filter() : QString();
     Executar([&] {
-        const bool ok = FPedirFiltro ? FPedirFiltro(*this, filtro) : PedirFiltroPadrao(*this, filtro);
+        QString campo, texto;
+        const bool ok = FPedirFiltro ? FPedirFiltro(*this, campo, texto) : PedirFiltroPadrao(*this, campo, texto);
         if (!ok) return;
-        DataSet()->SetFilter(filtro);
-        DataSet()->SetFiltered(!filtro.isEmpty());
+        Filtrar(campo, texto);
     });
+}
+
+void TnFrmVisDataSet::Filtrar(const QString& campo, const QString& texto) {
+    TnClientDataSet* ds = DataSet();
+    // The module may take the field's filter for its record filter.
+    const bool doFramework = FDM->DoMontarFiltro(campo, texto);
+    const QString filtro = campo.isEmpty() || !doFramework ? QString() : ExpressaoFiltro(ds->FieldByName(campo), texto);
+    ds->SetFilter(filtro);
+    ds->SetFiltered(!filtro.isEmpty() || (!campo.isEmpty() && !doFramework));
 }
 
 void TnFrmVisDataSet::Imprimir(const QString& relatorio) {

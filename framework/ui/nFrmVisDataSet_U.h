@@ -92,6 +92,8 @@ public:
     void Atualizar();
     void Localizar();      // the register's consult (CadCons) as a chooser
     void Filtrar();
+    // The filter of one field holding the text typed; an empty field clears it.
+    void Filtrar(const QString& campo, const QString& texto);
     void Imprimir(const QString& relatorio);
     // Writes the value being typed back to its field; false when refused.
     bool GravarEditores();
@@ -105,11 +107,13 @@ public:
 
     // What printing runs; the reports' window fills it.
     static std::function<void(const QString& relatorio, TnDMDataSet& dm)> FImprimirRelatorio;
-    // How the filter is asked; a dialog by default. Answers false when given up.
-    static std::function<bool(TnFrmVisDataSet& form, QString& filtro)> FPedirFiltro;
+    // How the filter is asked: the field (empty to clear) and the text typed;
+    // a dialog by default. Answers false when given up.
+    static std::function<bool(TnFrmVisDataSet& form, QString& campo, QString& texto)> FPedirFiltro;
 
 signals:
     void Fechado();
+    void Gravado();   // the save action posted the row
 
 protected:
     // The last step of building, before the module configures the form.

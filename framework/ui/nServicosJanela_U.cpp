@@ -3,6 +3,7 @@
 #include "nDMDataSet_U.h"
 #include "nDMSelecao_U.h"
 #include "nDialogoJanela_U.h"
+#include "nFormulario_U.h"
 #include "nFormularios_U.h"
 #include "nFrmCfgParam_U.h"
 #include "nFrmMenuHalvern_U.h"
@@ -27,6 +28,7 @@ void nInstalarServicosJanela() {
     FConfigurarPowerParam = [](TnpqPowerParam& conjunto) { return TnpqFormCfgParam::Editar(conjunto); };
     FEditarParametros = [](TnpqPowerParam& conjunto, const QString& titulo) { return nEditarParametros(conjunto, titulo); };
     FAbrirClasse = [](const QString& nomeClasse, TnAction* action) { ShowForm(nomeClasse, action); };
+    FMostrarCadastroModal = nMostrarCadastroModal;
     // A register prints its reports over its own data set, named as the reports expect it.
     TnFrmVisDataSet::FImprimirRelatorio = [](const QString& relatorio, TnDMDataSet& dm) {
         QMap<QString, TnClientDataSet*> dados{{QStringLiteral("nClientDataSet"), dm.nClientDataSet}};
