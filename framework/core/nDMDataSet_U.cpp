@@ -209,6 +209,36 @@ void TnDMDataSet::DestruirForm() {
     FForm = nullptr;
 }
 
+// ---------------------------------------------------------------- the user's filter
+namespace {
+// The filter a user asks for: the chosen field holding the text typed.
+QString ExpressaoFiltro(const TnField& f, const QString& valor) {
+    const QString v = valor.trimmed();
+    if (v.isEmpty()) return {};
+    const QString nome = QLatin1Char('[') + f.FieldName + QLatin1Char(']');
+    QString literal = v;
+    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
+    if (!f.Definicao.NomesValores.isEmpty()) return QStringLiteral("%1 = '%2'").arg(nome, f.Definicao.ValorDoTexto(literal));
+    if (TipoTexto(f.DataType())) return QStringLiteral("%1 like '%%2%'").arg(nome, literal);
+    if (f.DataType() == ftDate || f.DataType() == ftDateTime) {
+        const QDate d = QDate::fromString(v, QStringLiteral("dd/MM/yyyy"));
+        if (!d.isValid()) throw EnErro(QStringLiteral("Data inválida: %1").arg(v));
+        return QStringLiteral("%1 = '%2'").arg(nome, d.toString(Qt::ISODate));
+    }
+    return QStringLiteral("%1 = %2").arg(nome, QString(literal).replace(QLatin1Char(','), QLatin1Char('.')));
+}
+}  // namespace
+
+
+void TnDMDataSet::FiltrarCampo(const QString& campo, const QString& texto) {
+    // The module may take the field's filter for its record filter.
+    const bool doFramework = DoMontarFiltro(campo, texto);
+    const QString filtro =
+        campo.isEmpty() || !doFramework ? QString() : ExpressaoFiltro(nClientDataSet->FieldByName(campo), texto);
+    nClientDataSet->SetFilter(filtro);
+    nClientDataSet->SetFiltered(!filtro.isEmpty() || (!campo.isEmpty() && !doFramework));
+}
+
 // ---------------------------------------------------------------- fields
 void TnDMDataSet::EdEnabledField(const QString& campo, bool ligado) {
     TnField& f = Campo(campo);

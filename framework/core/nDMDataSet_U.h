@@ -76,6 +76,9 @@ public:
         (void)texto;
         return true;
     }
+    // Filters the rows by one field holding the text typed (DoMontarFiltro
+    // asked first); an empty field clears the filter.
+    void FiltrarCampo(const QString& campo, const QString& texto);
     // After the register's consult moved it to the row chosen there; the
     // chosen row's values by field name.
     virtual void DepoisLocalizar(const QVariantMap& escolhida) { (void)escolhida; }

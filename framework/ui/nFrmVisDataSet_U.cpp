@@ -75,23 +75,6 @@ QString NomeRelatorio(const QString& nome) {
     return i > 0 && i + 2 < nome.size() ? nome.mid(i + 2) : nome;
 }
 
-// The filter a user asks for: the chosen field holding the text typed.
-QString ExpressaoFiltro(const TnField& f, const QString& valor) {
-    const QString v = valor.trimmed();
-    if (v.isEmpty()) return {};
-    const QString nome = QLatin1Char('[') + f.FieldName + QLatin1Char(']');
-    QString literal = v;
-    literal.replace(QLatin1Char('\''), QStringLiteral("''"));
-    if (!f.Definicao.NomesValores.isEmpty()) return QStringLiteral("%1 = '%2'").arg(nome, f.Definicao.ValorDoTexto(literal));
-    if (TipoTexto(f.DataType())) return QStringLiteral("%1 like '%%2%'").arg(nome, literal);
-    if (f.DataType() == ftDate || f.DataType() == ftDateTime) {
-        const QDate d = QDate::fromString(v, QStringLiteral("dd/MM/yyyy"));
-        if (!d.isValid()) throw EnErro(QStringLiteral("Data inválida: %1").arg(v));
-        return QStringLiteral("%1 = '%2'").arg(nome, d.toString(Qt::ISODate));
-    }
-    return QStringLiteral("%1 = %2").arg(nome, QString(literal).replace(QLatin1Char(','), QLatin1Char('.')));
-}
-
 bool PedirFiltroPadrao(TnFrmVisDataSet& form, QString& nomeCampo, QString& texto) {
     QDialog dlg(&form);
     dlg.setWindowTitle(QStringLiteral("Filtrar"));
@@ -827,14 +810,7 @@ void TnFrmVisDataSet::Filtrar() {
     });
 }
 
-void TnFrmVisDataSet::Filtrar(const QString& campo, const QString& texto) {
-    TnClientDataSet* ds = DataSet();
-    // The module may take the field's filter for its record filter.
-    const bool doFramework = FDM->DoMontarFiltro(campo, texto);
-    const QString filtro = campo.isEmpty() || !doFramework ? QString() : ExpressaoFiltro(ds->FieldByName(campo), texto);
-    ds->SetFilter(filtro);
-    ds->SetFiltered(!filtro.isEmpty() || (!campo.isEmpty() && !doFramework));
-}
+void TnFrmVisDataSet::Filtrar(const QString& campo, const QString& texto) { FDM->FiltrarCampo(campo, texto); }
 
 void TnFrmVisDataSet::Imprimir(const QString& relatorio) {
     if (!GravarEditores()) return;
