@@ -10,8 +10,6 @@ N_DECLARAR_TABELA(ContatoFone, {
     {nColInteger("CODIGOCONTATO", true), nColSmallInt("DDD", true), nColInteger("FONE", true),
      {"RAMAL", ftSmallint, 0, 0, true, "0"}, nColString("OBSERVFONECONTATO", 50)},
     {"CODIGOCONTATO", "DDD", "FONE", "RAMAL"},
-    {},
-    {{{"CODIGOCONTATO"}, "CONTATO", {"CODIGOCONTATO"}}},
 })
 
 class TnVyrDMContatoFone : public TnDMClientDataSet {

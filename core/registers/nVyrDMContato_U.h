@@ -19,6 +19,7 @@ public:
     void nClientDataSetENDERECOChange(TnField& campo) { ChecarConfigurarCampo(campo); }
     void SincroInserirOuAlterar(const QString& consulta, TnClientDataSet& origem) override;
     void SincroDeletar(const QString& consulta, const QString& campos, const QVariantList& valores) override;
+    void DepoisLocalizar(const QVariantMap& escolhida) override;
 
 protected:
     void DepoisConfigurar(TnFormulario& form) override;
@@ -26,7 +27,6 @@ protected:
     void ConfigurarCampo(TnField* campo) override;
     void ConfigurarAutoRequerido(TnField* campo) override;
     void ConfigurarAutoValor() override;
-    void DepoisLocalizar(const QVariantMap& escolhida) override;
 
 private:
     TnDMDataSet* FFones = nullptr;

@@ -17,7 +17,9 @@ bool Marcado(const QString& desmarcados, const char* valor) {
     return !desmarcados.split(QLatin1Char(';'), Qt::SkipEmptyParts).contains(QLatin1String(valor));
 }
 
-QString Onde(const QStringList& condicoes, const char* ligacao) {
+// The conditions present, joined with " and " behind the link word.
+QString Onde(QStringList condicoes, const char* ligacao) {
+    condicoes.removeAll(QString());
     return condicoes.isEmpty() ? QString() : QLatin1String(ligacao) + condicoes.join(QStringLiteral(" and "));
 }
 
@@ -74,10 +76,8 @@ QString TnVyrDPGerarContato::Condicao(const char* parametro, const char* coluna)
 }
 
 QList<TnVyrDPGerarContato::TnFonte> TnVyrDPGerarContato::Fontes() const {
-    QStringList estab{Condicao("pCodigoEmpresa", "S.CODIGOEMPRESA"), Condicao("pCodigoEstab1", "E.CODIGOESTAB")};
-    QStringList socio{Condicao("pCodigoEmpresa", "S.CODIGOEMPRESA"), Condicao("pCodigoSocio1", "S.CODIGOSOCIO")};
-    estab.removeAll({});
-    socio.removeAll({});
+    const QStringList estab{Condicao("pCodigoEmpresa", "S.CODIGOEMPRESA"), Condicao("pCodigoEstab1", "E.CODIGOESTAB")};
+    const QStringList socio{Condicao("pCodigoEmpresa", "S.CODIGOEMPRESA"), Condicao("pCodigoSocio1", "S.CODIGOSOCIO")};
     const QStringList cliente{Condicao("pCodigoCliente1", "C.CODIGOCLIENTE")};
     const QStringList pessoa{Condicao("pCodigoPessoa", "P.CODIGOPESSOA")};
     return {
