@@ -10,6 +10,8 @@ N_DECLARAR_TABELA(ContatoFone, {
     {nColInteger("CODIGOCONTATO", true), nColSmallInt("DDD", true), nColInteger("FONE", true),
      {"RAMAL", ftSmallint, 0, 0, true, "0"}, nColString("OBSERVFONECONTATO", 50)},
     {"CODIGOCONTATO", "DDD", "FONE", "RAMAL"},
+    {},
+    {{{"CODIGOCONTATO"}, "CONTATO", {"CODIGOCONTATO"}, true}},   // the phones go with their contact
 })
 
 class TnVyrDMContatoFone : public TnDMClientDataSet {

@@ -1,6 +1,7 @@
 #include "nVyrDMContatoHistorico_U.h"
 
 #include "nConexao_U.h"
+#include "nDireitoUsuario_U.h"
 #include "nEsquema_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
@@ -111,7 +112,8 @@ void TnVyrDMContatoHistorico::nClientDataSetAfterPost(TnClientDataSet&) {
 // Without the costs register or without windows there is nothing to open.
 void TnVyrDMContatoHistorico::AbrirApontamentoCusto(const QDate& dia, const QVariant& empresa) {
     if (!FMostrarCadastroModal) return;
-    std::unique_ptr<TnDM> dm = CriarDM(QString::fromLatin1(ClasseApontamento), nullptr, QStringLiteral("_CadastroAux"));
+    std::unique_ptr<TnDM> dm =
+        nCriarDMDoUsuario(QString::fromLatin1(ClasseApontamento), nullptr, QStringLiteral("_CadastroAux"));
     auto* apontamento = dynamic_cast<TnDMDataSet*>(dm.get());
     if (!apontamento) return;
     FMostrarCadastroModal(*apontamento, [apontamento, dia, empresa] {

@@ -109,7 +109,7 @@ QList<TnVyrDPGerarContato::TnFonte> TnVyrDPGerarContato::Fontes() const {
 std::unique_ptr<TnDMDataSet> TnVyrDPGerarContato::CriarRegistro(const char* classe, const char* nome) const {
     const TnClasse* c = nFindClass(QString::fromLatin1(classe));
     if (!c) throw EnErro(nMensagem("nFwSClasseDesconhecida", classe));
-    nDMDireitoUsuario.ChecarDireito(c->Nome());
+    nDMDireitoUsuario.ChecarDireitoClasse(*c);
     std::unique_ptr<TnDM> dm = c->Criar();
     auto* r = dynamic_cast<TnDMDataSet*>(dm.get());
     if (!r) throw EnErro(nMensagem("nFwSClasseDesconhecida", classe));

@@ -137,7 +137,8 @@ TEST_F(GerarContato, RefusedWithoutTheRightsToTheContactRegisters) {
             Gerar("0");
             ADD_FAILURE() << "ran without the rights";
         } catch (const EnErro& e) {
-            EXPECT_TRUE(e.Mensagem().startsWith("Você não tem direito de acesso a \"Contatos")) << e.Mensagem().toStdString();
+            EXPECT_TRUE(e.Mensagem().startsWith("O usuário bruno não tem permissão para \"Contatos"))
+                << e.Mensagem().toStdString();
         }
         EXPECT_TRUE(Contatos().isEmpty());
     }
