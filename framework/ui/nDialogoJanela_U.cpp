@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QStyle>
@@ -206,6 +207,30 @@ void nResponderDialogos(const QList<TnRespostaDialogo>& respostas, int limiteMs)
 }
 
 QString nTextoDialogo(const QDialog& dialogo) {
+    if (const auto* caixa = qobject_cast<const QMessageBox*>(&dialogo)) return caixa->text();
     const auto* rotulo = dialogo.findChild<QLabel*>(QStringLiteral("Texto"));
     return rotulo ? rotulo->text() : QString();
+}
+
+TnVigiaDialogos::TnVigiaDialogos(int esperaMs) : FEspera(esperaMs) {
+    connect(&FTimer, &QTimer::timeout, this, &TnVigiaDialogos::Verificar);
+    FTimer.start(50);
+}
+
+void TnVigiaDialogos::Verificar() {
+    auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    if (!d || !d->isVisible()) return;
+    if (d != FVisto) {
+        FVisto = d;
+        FDesde.start();
+        return;
+    }
+    if (FDesde.elapsed() < FEspera) return;
+    const QString texto = nTextoDialogo(*d);
+    FTextos << (texto.isEmpty() ? d->windowTitle() : texto);
+    d->reject();
+    if (!d->isVisible()) return;
+    const QList<QPushButton*> botoes = d->findChildren<QPushButton*>();
+    if (!botoes.isEmpty()) botoes.last()->click();
+    else d->done(QDialog::Rejected);
 }

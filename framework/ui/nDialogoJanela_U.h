@@ -4,11 +4,16 @@
 
 #include "nDialogo_U.h"
 
+#include <QElapsedTimer>
 #include <QList>
+#include <QObject>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
+#include <QTimer>
 #include <functional>
 
-class QDialog;
+#include <QDialog>
 
 // Shows a modal message window: an icon by kind, the text, the buttons in
 // the order given. Enter takes the default button, Esc the cancel button
@@ -37,5 +42,25 @@ void nResponderDialogos(const QList<TnRespostaDialogo>& respostas, int limiteMs 
 inline void nResponderDialogo(const QString& botao, const std::function<void(QDialog&)>& antes = {}) {
     nResponderDialogos({{botao, antes}});
 }
-// The text a message window shows (for a TnDialogoJanela window), "" for other dialogs.
+// The text a message window shows (a TnDialogoJanela window or a QMessageBox),
+// "" for other dialogs.
 QString nTextoDialogo(const QDialog& dialogo);
+
+// While it lives, a modal dialog left unanswered for esperaMs is noted (its
+// text, or its title when it has none) and closed the safe way: its cancel, or
+// else its last button. A test that meets a question it did not expect fails
+// on the texts instead of waiting for ever.
+class TnVigiaDialogos : public QObject {
+public:
+    explicit TnVigiaDialogos(int esperaMs = 1000);
+    const QStringList& Textos() const { return FTextos; }
+
+private:
+    void Verificar();
+
+    int FEspera;
+    QStringList FTextos;
+    QPointer<QDialog> FVisto;
+    QElapsedTimer FDesde;
+    QTimer FTimer;
+};
