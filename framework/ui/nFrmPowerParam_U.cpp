@@ -115,6 +115,7 @@ TnFrmPowerParam::TnFrmPowerParam(TnDMPowerParam& processo, QWidget* parent)
     processo.ConfigurarForm(*this);
     AtualizarControles();
     Dimensionar();
+    FUsados = Valores();
 }
 
 TnFrmPowerParam::~TnFrmPowerParam() {
@@ -281,6 +282,7 @@ bool TnFrmPowerParam::Rodar(const std::function<void()>& passo) {
     QApplication::restoreOverrideCursor();
     FRodando = false;
     if (!FProcesso) return ok;
+    if (ok && !FPerguntando) FUsados = Valores();
     AtualizarControles();
     if (!item.isEmpty()) FParametros->MostrarRecusa(item, erro);
     else if (!erro.isEmpty()) MostrarErro(erro);
@@ -412,12 +414,35 @@ bool TnFrmPowerParam::PodeFechar() {
     if (FRodando || FPerguntando) return false;
     if (!FProcesso) return true;
     if (!FParametros->Gravar()) return false;
+    if (!PerderDigitados()) return false;
     // The process answers (and may write first); a failure keeps the form open.
     FPerguntando = true;
     bool fechar = false;
     const bool ok = Rodar([this, &fechar] { fechar = FProcesso->PodeFechar(); });
     FPerguntando = false;
     return ok && fechar;
+}
+
+// Values typed since the form was built or last ran a step go only when the
+// user says so. A process with changes of its own not saved asks instead.
+bool TnFrmPowerParam::PerderDigitados() {
+    if (Valores() == FUsados || FProcesso->TemAlteracao()) return true;
+    FPerguntando = true;
+    int resposta = 1;
+    const bool ok = Rodar([this, &resposta] {
+        resposta = nMessageDlg(QStringLiteral("Os valores digitados serão perdidos. Deseja fechar assim mesmo?"),
+                               mtConfirmation, {QStringLiteral("Sim"), QStringLiteral("Não")}, 1, 1, Caption());
+    });
+    FPerguntando = false;
+    return ok && resposta == 0;
+}
+
+QStringList TnFrmPowerParam::Valores() const {
+    QStringList r;
+    if (!FProcesso) return r;
+    const TnpqPowerParam& p = FProcesso->npqPowerParam;
+    for (int i = 0; i < p.GetCount(); ++i) r << p.GetParams(i).Nome + QLatin1Char('=') + p.GetParams(i).Valor();
+    return r;
 }
 
 TnFrmPowerParam* nCriarFormProcesso(TnDMPowerParam* processo, QWidget* parent) {

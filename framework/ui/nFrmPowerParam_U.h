@@ -9,6 +9,7 @@
 #include <QHash>
 #include <QMetaObject>
 #include <QSize>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
@@ -92,6 +93,8 @@ private:
     void AtualizarAcoes();
     void Esquecer();
     bool PodeFechar();
+    bool PerderDigitados();
+    QStringList Valores() const;
     void RodarAcao(TnAction& a);
 
     TnDMPowerParam* FProcesso;
@@ -116,6 +119,7 @@ private:
     bool FPerguntando = false;
     QString FCaption;
     QSize FTamanho;
+    QStringList FUsados;   // the values as built or as the last step found them
 };
 
 // The process's form, its values shown as they are now.

@@ -95,7 +95,7 @@ TEST_F(FrmUtilitariosTarefa, TheUserEditorFollowsItsOption) {
         QTest::keyClick(f.Parametros()->Editor(c.Opcao)->Foco(), Qt::Key_Tab);
         EXPECT_EQ(Habilitado(f, "pCodigoUsuario"), c.Habilitado);
         EXPECT_EQ(f.Processo()->Param("pCodigoUsuario").Obrigatorio, c.Habilitado);
-        FForm->close();
+        delete FForm.data();   // not closed: closing would ask about the value chosen
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 }

@@ -170,6 +170,61 @@ TEST_F(FormProcesso, TypedParametersRunTheProcessAndItsMessagesShow) {
     EXPECT_FALSE(f.Parametros()->Recusa()->isVisible());
 }
 
+// Values typed and not run yet go only when the user says so; untouched,
+// put back as they were or used by a run, the form closes without a word.
+TEST_F(FormProcesso, ClosingWithTypedValuesAsksBeforeLosingThem) {
+    AbrirGravar();
+    const struct {
+        const char* Nome;
+        std::function<void(TnFrmPowerParam&)> Passos;
+        const char* Resposta;   // nullptr: no question
+        bool Fecha;
+    } casos[] = {
+        {"untouched", [](TnFrmPowerParam&) {}, nullptr, true},
+        {"typed, kept", [](TnFrmPowerParam& f) { Digitar(f, "pInicio", "10"); }, "Não", false},
+        {"typed, dropped", [](TnFrmPowerParam& f) { Escolher(f, "pModo", "Dois"); }, "Sim", true},
+        {"put back",
+         [](TnFrmPowerParam& f) {
+             Digitar(f, "pInicio", "10");
+             QTest::keyClick(Foco(f, "pInicio"), Qt::Key_A, Qt::ControlModifier);
+             QTest::keyClick(Foco(f, "pInicio"), Qt::Key_Delete);
+             QTest::keyClick(Foco(f, "pInicio"), Qt::Key_Return);
+         },
+         nullptr, true},
+        {"used by a run",
+         [](TnFrmPowerParam& f) {
+             Digitar(f, "pInicio", "10");
+             Digitar(f, "pQuantidade", "1");
+             nResponderDialogo("Sim");
+             QTest::keyClick(f.focusWidget(), Qt::Key_F10);
+         },
+         nullptr, true},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        nInstalarServicosJanela();   // the program's own dialogs
+        FForm.reset();
+        FProcesso = CriarDM("TnTesteDPGravar");
+        TnFrmPowerParam& f = Abrir(qobject_cast<TnDMPowerParam*>(FProcesso.get()));
+        c.Passos(f);
+        QString pergunta, titulo;
+        if (c.Resposta) {
+            nResponderDialogo(c.Resposta, [&](QDialog& d) {
+                pergunta = nTextoDialogo(d);
+                titulo = d.windowTitle();
+            });
+        } else {
+            nDefinirServicoDialogo(&FRoteiro);   // a question would refuse the close
+        }
+        EXPECT_EQ(f.close(), c.Fecha);
+        EXPECT_EQ(f.isVisible(), !c.Fecha);
+        if (!c.Resposta) continue;
+        EXPECT_EQ(pergunta.toStdString(), "Os valores digitados serão perdidos. Deseja fechar assim mesmo?");
+        EXPECT_EQ(titulo.toStdString(), "Gravar");
+    }
+    EXPECT_EQ(Gravados(), 1);
+}
+
 TEST_F(FormProcesso, RefusalsShowOnTheParameterWithTheFocusThere) {
     TnFrmPowerParam& f = AbrirGravar();
     struct Caso {
