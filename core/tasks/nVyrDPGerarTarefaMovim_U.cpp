@@ -122,7 +122,7 @@ void TnVyrDPGerarTarefaMovim::Executar() {
     Preparar();
 
     Mensagem.Limpar();
-    FGerados = FAtualizados = FRecusados = 0;
+    FGerados = FAtualizados = 0;
     FFeriados.clear();
     FValoresMovim.clear();
     // Turned into its bound form once: the conversion reads the time zone.
@@ -154,7 +154,7 @@ void TnVyrDPGerarTarefaMovim::Executar() {
     }
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) gerado(s) %1 movimento(s).").arg(FGerados));
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) atualizado(s) %1 movimento(s).").arg(FAtualizados));
-    if (FRecusados > 0) Mensagem.Adicionar(0, QStringLiteral("Foi(ram) recusado(s) %1 movimento(s).").arg(FRecusados));
+    if (Recusados() > 0) Mensagem.Adicionar(0, QStringLiteral("Foi(ram) recusado(s) %1 movimento(s).").arg(Recusados()));
     Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
 }
 
@@ -288,7 +288,7 @@ void TnVyrDPGerarTarefaMovim::Gravar(const TnMovimento& m) {
                                                         Chave(m.Empresa, m.Estab, m.Tarefa, m.Data));
     if (lida.isNull()) {
         // Refused for another reason than an existing row: told, not lost in silence.
-        ++FRecusados;
+        ContarRecusado();
         Mensagem.Adicionar(0, QStringLiteral("Movimento não gravado (empresa %1, filial %2, tarefa %3, data %4): %5")
                                   .arg(m.Empresa.toString(), m.Estab.toString(), m.Tarefa.toString(),
                                        DataParaChaveBR(m.Data), erro));
@@ -298,7 +298,8 @@ void TnVyrDPGerarTarefaMovim::Gravar(const TnMovimento& m) {
     if (lida.toInt() != 2) Substituir(valores);
 }
 
-// False with the database's message when refused.
+// False with the database's message when refused. Counted from the rows the
+// statement wrote: a trigger may drop the row without refusing it.
 bool TnVyrDPGerarTarefaMovim::Inserir(const QVariantList& valores, QString& erro) {
     FInsert.SetValores(valores);
     try {
@@ -307,6 +308,7 @@ bool TnVyrDPGerarTarefaMovim::Inserir(const QVariantList& valores, QString& erro
         erro = e.Mensagem();
         return false;
     }
+    if (FInsert.RowsAffected() == 0) return true;
     ++FGerados;
     Escrito();
     return true;

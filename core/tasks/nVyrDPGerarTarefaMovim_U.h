@@ -25,7 +25,6 @@ public:
 
     int Gerados() const { return FGerados; }
     int Atualizados() const { return FAtualizados; }
-    int Recusados() const { return FRecusados; }
 
     // Movements written per transaction. A failure commits the batch under
     // way before it is raised, so what was written before it stays.
@@ -62,7 +61,7 @@ private:
     QDate FInicio, FFim, FIndefinido;
     QVariant FHoje;
     QString FCondicaoTarefas;
-    int FGerados = 0, FAtualizados = 0, FRecusados = 0;
+    int FGerados = 0, FAtualizados = 0;
     int FNoLote = 0;
     QHash<int, QSet<QDate>> FFeriados;
     QHash<QString, QString> FValoresMovim;     // CAMPOTAREFA -> VALORMOVIM

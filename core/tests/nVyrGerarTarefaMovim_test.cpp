@@ -53,6 +53,28 @@ protected:
                           .Usuario = 2, .Observacao = obs});
     }
 
+    // A trigger on task 5's movements before evento: refusing them, or
+    // dropping them without a word.
+    void GatilhoTarefa5(const char* evento, bool descartar = false) {
+        if (EhPostgreSQL()) {
+            FConexao->ExecuteDirect(QStringLiteral("create or replace function gatilho_tarefa5() returns trigger as $$ "
+                                                   "begin if new.CODIGOTAREFA = 5 then %1; end if; return new; end $$ "
+                                                   "language plpgsql")
+                                        .arg(descartar ? "return null" : "raise exception 'tarefa bloqueada'"));
+            FConexao->ExecuteDirect(QStringLiteral("create trigger gatilho5 before %1 on TAREFAMOVIM for each row "
+                                                   "execute function gatilho_tarefa5()")
+                                        .arg(evento));
+        } else {
+            FConexao->ExecuteDirect(QStringLiteral("create trigger gatilho5 before %1 on TAREFAMOVIM "
+                                                   "when new.CODIGOTAREFA = 5 begin select raise(%2); end")
+                                        .arg(evento, descartar ? "ignore" : "abort, 'tarefa bloqueada'"));
+        }
+    }
+    void SemGatilho() { Executar(EhPostgreSQL() ? "drop trigger gatilho5 on TAREFAMOVIM" : "drop trigger gatilho5"); }
+    TnSaida RodarGeracao() {
+        return RodarNvyr({"TnVyrDPGerarTarefaMovim", "pPeriodo=1;4", "pDataInicial=01/01/2025", "pDataFinal=31/01/2025"});
+    }
+
     std::unique_ptr<TnDM> FProcesso;
 };
 
@@ -159,15 +181,7 @@ TEST_F(GerarTarefaMovim, InvertedRangeIsRefusedBeforeAnythingIsWritten) {
 
 // A refusal that is not an existing row is told and counted, and the run goes on.
 TEST_F(GerarTarefaMovim, InsertRefusedForAnotherReasonIsReported) {
-    if (EhPostgreSQL()) {
-        Executar("create function recusar_tarefa5() returns trigger as $$ begin "
-                 "if new.CODIGOTAREFA = 5 then raise exception 'tarefa bloqueada'; end if; return new; end $$ "
-                 "language plpgsql");
-        Executar("create trigger recusar before insert on TAREFAMOVIM for each row execute function recusar_tarefa5()");
-    } else {
-        Executar("create trigger recusar before insert on TAREFAMOVIM when new.CODIGOTAREFA = 5 "
-                 "begin select raise(abort, 'tarefa bloqueada'); end");
-    }
+    GatilhoTarefa5("insert");
     TnVyrDPGerarTarefaMovim& p = Gerar("1;4", "01/01/2025", "31/01/2025");
     EXPECT_EQ(p.Gerados(), 12);
     EXPECT_EQ(p.Recusados(), 1);
@@ -176,6 +190,17 @@ TEST_F(GerarTarefaMovim, InsertRefusedForAnotherReasonIsReported) {
     EXPECT_TRUE(linhas[0].startsWith("0 Movimento não gravado (empresa 1, filial 2, tarefa 5, data 07/01/2025)"))
         << linhas[0].toStdString();
     EXPECT_EQ(linhas[3], "0 Foi(ram) recusado(s) 1 movimento(s).");
+}
+
+// Counted from the rows written: an insert a trigger drops is not generated.
+TEST_F(GerarTarefaMovim, InsertDroppedByATriggerIsNotCounted) {
+    GatilhoTarefa5("insert", true);
+    TnVyrDPGerarTarefaMovim& p = Gerar("1;4", "01/01/2025", "31/01/2025");
+    EXPECT_EQ(p.Gerados(), 12);
+    EXPECT_EQ(p.Recusados(), 0);
+    QStringList semTarefa5 = Janeiro;
+    semTarefa5.removeAll("2/5/2025-01-07");
+    EXPECT_EQ(Movimentos(), semTarefa5);
 }
 
 // A failure ends the run, but the batches written before it are committed,
@@ -196,16 +221,7 @@ TEST_F(GerarTarefaMovim, FailureKeepsWhatWasWrittenBeforeIt) {
         if (c.Banco) {
             Gerar("1;4", "01/01/2025", "31/01/2025");
             Executar("update TAREFAMOVIM set ORIGEMDADO = 3, OBSERVMOVIM = 'importado'");
-            if (EhPostgreSQL()) {
-                Executar("create or replace function recusar_tarefa5() returns trigger as $$ begin "
-                         "if new.CODIGOTAREFA = 5 then raise exception 'tarefa bloqueada'; end if; return new; end $$ "
-                         "language plpgsql");
-                Executar("create trigger recusar before update on TAREFAMOVIM for each row "
-                         "execute function recusar_tarefa5()");
-            } else {
-                Executar("create trigger recusar before update on TAREFAMOVIM when new.CODIGOTAREFA = 5 "
-                         "begin select raise(abort, 'tarefa bloqueada'); end");
-            }
+            GatilhoTarefa5("update");
         } else {
             Executar("update TAREFA set CAMPOTAREFA = 'não é um conjunto' where CODIGOTAREFA = 5");
         }
@@ -229,7 +245,7 @@ TEST_F(GerarTarefaMovim, FailureKeepsWhatWasWrittenBeforeIt) {
         if (c.Banco) {
             EXPECT_EQ(Valor("TAREFAMOVIM", "ORIGEMDADO", "CODIGOTAREFA = 5").toInt(), 3);
             EXPECT_EQ(Movimentos(), Janeiro);
-            Executar(EhPostgreSQL() ? "drop trigger recusar on TAREFAMOVIM" : "drop trigger recusar");
+            SemGatilho();
         } else {
             EXPECT_EQ(Movimentos(), antes);
         }
@@ -252,8 +268,7 @@ TEST_F(GerarTarefaMovim, MenuEntryAndParameters) {
 
 TEST_F(GerarTarefaMovim, RunsFromTheCommandLine) {
     nDMDireitoUsuario.CriarUsuario(*FConexao, 9, "gerente", "segredo-1", true, "Administrador");
-    const TnSaida s = RodarNvyr(
-        {"TnVyrDPGerarTarefaMovim", "pPeriodo=1;4", "pDataInicial=01/01/2025", "pDataFinal=31/01/2025"});
+    TnSaida s = RodarGeracao();
     ASSERT_EQ(s.Codigo, 0) << s.Erro.toStdString();
     ASSERT_EQ(s.Linhas.size(), 3) << s.Linhas.join('\n').toStdString();
     EXPECT_EQ(s.Linhas[0], "Foi(ram) gerado(s) 13 movimento(s).");
@@ -261,4 +276,34 @@ TEST_F(GerarTarefaMovim, RunsFromTheCommandLine) {
     EXPECT_TRUE(s.Linhas[2].startsWith("Operação concluída! Tempo decorrido: "));
     EXPECT_EQ(Movimentos(), Janeiro);
     EXPECT_EQ(Valor("TAREFAMOVIM", "CODIGOUSUARIO", "CODIGOTAREFA = 5").toInt(), 9);
+
+    // A refused row: the message list still tells the counts, the exit code the refusal.
+    Executar("delete from TAREFAMOVIM");
+    GatilhoTarefa5("insert");
+    s = RodarGeracao();
+    EXPECT_EQ(s.Codigo, 1);
+    EXPECT_TRUE(s.Linhas.value(0).startsWith("Movimento não gravado (empresa 1, filial 2, tarefa 5, data 07/01/2025): "));
+    EXPECT_EQ(s.Linhas.filter("Foi(ram)"), QStringList({"Foi(ram) gerado(s) 12 movimento(s).",
+                                                        "Foi(ram) atualizado(s) 0 movimento(s).",
+                                                        "Foi(ram) recusado(s) 1 movimento(s)."}));
+    EXPECT_EQ(s.Erro.trimmed(), "A execução terminou com 1 registro(s) recusado(s).");
+}
+
+// Another program holds the write lock through the whole run: the run fails
+// with the lock's message, counts no row refused and writes nothing.
+TEST_F(GerarTarefaMovim, DatabaseLockedByAnotherProgramFailsTheRun) {
+    nDMDireitoUsuario.CriarUsuario(*FConexao, 9, "gerente", "segredo-1", true, "Administrador");
+    std::unique_ptr<TnDMConexao> outra = NovaConexao();
+    outra->StartTransaction();   // on SQLite this takes the write lock
+    if (EhPostgreSQL()) outra->ExecuteDirect("lock table TAREFAMOVIM in exclusive mode");
+    // PostgreSQL waits for a lock as long as the server lets it: here one second.
+    qputenv("PGOPTIONS", "-c lock_timeout=1000");
+    const TnSaida s = RodarGeracao();
+    qunsetenv("PGOPTIONS");
+    outra->RollBack();
+    EXPECT_EQ(s.Codigo, 1);
+    EXPECT_TRUE(s.Erro.startsWith("O banco de dados está bloqueado por outra conexão: ")) << s.Erro.toStdString();
+    EXPECT_TRUE(s.Linhas.filter("recusado").isEmpty() && s.Linhas.filter("não gravado").isEmpty())
+        << s.Linhas.join('\n').toStdString();
+    EXPECT_TRUE(Movimentos().isEmpty());
 }

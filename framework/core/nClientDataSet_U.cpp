@@ -887,6 +887,8 @@ int TnClientDataSet::ApplyUpdates(int maxErros) {
         for (const TnDelta& d : FLog) {
             try {
                 GravarDelta(d);
+            } catch (const EnBancoOcupado&) {
+                throw;   // no refused row: the rest would wait for the same lock
             } catch (const EnErro& e) {
                 const TnReconcileAction acao = OnReconcileError ? OnReconcileError(*this, e.Mensagem(), d.Tipo) : raAbort;
                 ++erros;

@@ -1,8 +1,10 @@
 #include "nConexao_U.h"
 
 #include "nExcecao_U.h"
+#include "nMensagens_U.h"
 
 #include <QAtomicInt>
+#include <QFile>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -11,6 +13,11 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QUrlQuery>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 TnDMConexao* nDMConexao = nullptr;
 
@@ -20,6 +27,20 @@ QAtomicInt ContadorConexoes;
 QString TextoErro(const QSqlError& e) {
     const QString t = e.driverText().isEmpty() ? e.text() : e.driverText() + QStringLiteral(": ") + e.databaseText();
     return t.trimmed();
+}
+
+// An empty file of mode 0600 where none is; raises when the folder is missing.
+void PrepararArquivoSQLite(const TnParametrosConexao& p) {
+    const QFileInfo arq(p.Arquivo);
+    const auto falha = [&p](const QString& motivo) {
+        return EnErro(nMensagem("nFwSBancoNaoAbre", p.Descricao(), motivo));
+    };
+    if (!arq.absoluteDir().exists()) throw falha(nMensagem("nFwSPastaNaoExiste", arq.absolutePath()));
+    if (arq.exists()) return;
+    const QByteArray nome = QFile::encodeName(arq.absoluteFilePath());
+    const int fd = ::open(nome.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (fd < 0 && errno != EEXIST) throw falha(QString::fromLocal8Bit(std::strerror(errno)));
+    if (fd >= 0) ::close(fd);
 }
 }  // namespace
 
@@ -73,12 +94,15 @@ void TnDMConexao::Abrir(const TnParametrosConexao& parametros, const QString& se
     {
         QSqlDatabase db = QSqlDatabase::addDatabase(FDialeto->Driver(), FNome);
         if (parametros.Tipo == ntbSQLite) {
-            const QFileInfo arq(parametros.Arquivo);
-            if (!arq.absoluteDir().exists() && !QDir().mkpath(arq.absolutePath()))
-                throw EnErro(QStringLiteral("Não foi possível abrir o banco de dados %1: a pasta não pode ser criada")
-                                 .arg(parametros.Descricao()));
+            try {
+                PrepararArquivoSQLite(parametros);
+            } catch (...) {
+                db = QSqlDatabase();
+                QSqlDatabase::removeDatabase(FNome);
+                throw;
+            }
             db.setDatabaseName(parametros.Arquivo);
-            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=5000"));
+            db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(parametros.EsperaBloqueio));
         } else {
             db.setHostName(parametros.Host);
             db.setPort(parametros.Porta);
@@ -123,17 +147,23 @@ QSqlDatabase TnDMConexao::Banco() const {
     return QSqlDatabase::database(FNome, false);
 }
 
+void TnDMConexao::LancarErro(const QString& formato, const QSqlError& erro, const QString& sql) const {
+    if (FDialeto->ErroOcupado(erro.nativeErrorCode()))
+        throw EnBancoOcupado(nMensagem("nFwSBancoOcupado", TextoErro(erro)), sql);
+    throw EnBanco(formato.arg(TextoErro(erro)), sql, erro.nativeErrorCode());
+}
+
 void TnDMConexao::Exec(const QString& sql) {
     QSqlQuery q(Banco());
-    if (!q.exec(sql)) throw EnBanco(QStringLiteral("Erro no banco de dados: %1").arg(TextoErro(q.lastError())), sql);
+    if (!q.exec(sql)) LancarErro(QStringLiteral("Erro no banco de dados: %1"), q.lastError(), sql);
 }
 
 void TnDMConexao::StartTransaction(int, bool, bool) {
     if (FNivelTransacao++ > 0) return;
-    QSqlDatabase db = Banco();
-    if (!db.transaction()) {
+    QSqlQuery q(Banco());
+    if (!q.exec(FDialeto->SQLIniciarTransacao())) {
         FNivelTransacao = 0;
-        throw EnBanco(QStringLiteral("Não foi possível iniciar a transação: %1").arg(TextoErro(db.lastError())), {});
+        LancarErro(QStringLiteral("Não foi possível iniciar a transação: %1"), q.lastError(), {});
     }
 }
 
@@ -149,10 +179,10 @@ void TnDMConexao::Commit(int) {
                       {});
     }
     if (!db.commit()) {
-        const QString erro = TextoErro(db.lastError());
+        const QSqlError erro = db.lastError();
         db.rollback();
         Descartar();
-        throw EnBanco(QStringLiteral("Não foi possível confirmar a transação: %1").arg(erro), {});
+        LancarErro(QStringLiteral("Não foi possível confirmar a transação: %1"), erro, {});
     }
 }
 
@@ -181,7 +211,7 @@ void TnDMConexao::ExecutarProtegido(const std::function<void()>& acao) {
             QSqlDatabase db = Banco();
             if (!FDialeto->TransacaoAberta(db)) {
                 FTransacaoDesfeita = true;
-                db.transaction();
+                QSqlQuery(db).exec(FDialeto->SQLIniciarTransacao());
             }
             throw;
         }
@@ -203,7 +233,7 @@ void TnDMConexao::ExecutarProtegido(const std::function<void()>& acao) {
 int TnDMConexao::ExecuteDirect(const QString& sql) {
     QSqlQuery q(Banco());
     const QString texto = FDialeto->TraduzirEscapes(sql);
-    if (!q.exec(texto)) throw EnBanco(QStringLiteral("Erro no banco de dados: %1").arg(TextoErro(q.lastError())), texto);
+    if (!q.exec(texto)) LancarErro(QStringLiteral("Erro no banco de dados: %1"), q.lastError(), texto);
     return q.numRowsAffected();
 }
 

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QSqlDatabase>
+#include <QSqlError>
 #include <QSqlQuery>
 #include <QString>
 #include <functional>
@@ -22,6 +23,7 @@ struct TnParametrosConexao {
     QString Banco;
     QString Usuario;
     QString Esquema;            // PostgreSQL schema put first on the search path
+    int EsperaBloqueio = 5000;  // SQLite: ms a statement waits for another connection's lock
 
     // A SQLite path, or postgresql://user@host:port/database[?schema=name].
     // An address that carries a password is refused: passwords never travel in it.
@@ -38,6 +40,9 @@ public:
 
     // The PostgreSQL password comes from the argument, else NVYR_PG_PASSWORD,
     // else libpq's own PGPASSWORD / ~/.pgpass. It is never logged or shown.
+    // A new SQLite file is made readable by its owner only (it holds the
+    // password hashes; SQLite gives its WAL and shared-memory files the same
+    // mode); its folder must exist.
     void Abrir(const TnParametrosConexao& parametros, const QString& senha = {});
     void Fechar();
     bool Conectado() const;
@@ -62,6 +67,11 @@ public:
 
     // Runs a statement without parameters; answers the rows it changed.
     int ExecuteDirect(const QString& sql);
+
+    // Raises the failure of a statement: EnBancoOcupado when the database
+    // stayed locked by another connection, else EnBanco with the formato's
+    // %1 filled by the database's message.
+    [[noreturn]] void LancarErro(const QString& formato, const QSqlError& erro, const QString& sql) const;
 
     // The logged user.
     int CodigoUsuario() const { return FCodigoUsuario; }

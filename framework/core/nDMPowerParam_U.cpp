@@ -35,7 +35,10 @@ void TnDMPowerParam::ValidarDado() {
     }
 }
 
-void TnDMPowerParam::Executar() { ValidarDado(); }
+void TnDMPowerParam::Executar() {
+    FRecusados = 0;
+    ValidarDado();
+}
 
 void TnDMPowerParam::ExecutarProtegido() {
     if (FExecutando) throw EnErro(QStringLiteral("O processo já está em execução."));

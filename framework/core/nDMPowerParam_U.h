@@ -50,6 +50,12 @@ public:
     void SetRetorno(const QString& nome, const QString& valor);
     QString Retorno(const QString& nome) const;
 
+    // Rows the run refused and went on without (a process counts them and
+    // tells them in its message list); a job that refused any fails.
+    // Zeroed by the inherited Executar.
+    int Recusados() const { return FRecusados; }
+    void ContarRecusado(int quantos = 1) { FRecusados += quantos; }
+
     // Whether the form holds changes not yet saved (its close asks then).
     bool TemAlteracao() const { return FTemAlteracao; }
     void SetTemAlteracao(bool ligado) { FTemAlteracao = ligado; }
@@ -84,6 +90,7 @@ public:
 
 private:
     bool FExecutando = false;
+    int FRecusados = 0;
     bool FTemAlteracao = false;
     bool FMsgTreeExibir = false;
     TnFormulario* FForm = nullptr;

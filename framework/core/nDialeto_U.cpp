@@ -53,6 +53,13 @@ public:
     bool BlobsComLinhas() const override { return true; }
     // A constraint error aborts the statement alone (SQLite's ABORT rule).
     bool RecusaPreservaTransacao() const override { return true; }
+    QString SQLIniciarTransacao() const override { return QStringLiteral("BEGIN IMMEDIATE"); }
+    // SQLITE_BUSY and SQLITE_LOCKED, with their extended codes.
+    bool ErroOcupado(const QString& codigo) const override {
+        bool ok = false;
+        const int primario = codigo.toInt(&ok) & 0xff;
+        return ok && (primario == SQLITE_BUSY || primario == SQLITE_LOCKED);
+    }
     bool TransacaoAberta(const QSqlDatabase& db) const override {
         const QVariant v = db.driver()->handle();
         if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0) return false;
@@ -117,6 +124,11 @@ public:
     bool BlobsComLinhas() const override { return false; }
     // Any error aborts the transaction until a savepoint is rolled back.
     bool RecusaPreservaTransacao() const override { return false; }
+    QString SQLIniciarTransacao() const override { return QStringLiteral("BEGIN"); }
+    // lock_not_available, deadlock_detected, serialization_failure.
+    bool ErroOcupado(const QString& codigo) const override {
+        return codigo == QLatin1String("55P03") || codigo == QLatin1String("40P01") || codigo == QLatin1String("40001");
+    }
     bool TransacaoAberta(const QSqlDatabase&) const override { return true; }
 
 protected:

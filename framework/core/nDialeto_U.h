@@ -50,6 +50,13 @@ public:
     // True when a refused statement undoes only its own changes and leaves
     // the transaction usable, so that no savepoint is needed around it.
     virtual bool RecusaPreservaTransacao() const = 0;
+    // The statement that opens a transaction: on SQLite it takes the write
+    // lock at once, so that a transaction never reads and then finds the
+    // database taken by another writer.
+    virtual QString SQLIniciarTransacao() const = 0;
+    // Whether the engine's native error code tells a lock or busy wait that
+    // ran out (or a deadlock), rather than a refusal of the statement.
+    virtual bool ErroOcupado(const QString& codigo) const = 0;
     // Whether the engine still holds an open transaction on the connection
     // (some failures, a full disk say, make SQLite undo the whole of it).
     virtual bool TransacaoAberta(const QSqlDatabase& db) const = 0;

@@ -6,6 +6,8 @@ EnErro::EnErro(const QString& mensagem)
 EnBanco::EnBanco(const QString& mensagem, const QString& sql, const QString& codigo)
     : EnErro(mensagem), FSQL(sql), FCodigo(codigo) {}
 
+EnBancoOcupado::EnBancoOcupado(const QString& mensagem, const QString& sql) : EnErro(mensagem), FSQL(sql) {}
+
 EnField::EnField(const QString& campo, const QString& mensagem)
     : EnErro(mensagem), FCampo(campo) {}
 
@@ -16,7 +18,9 @@ EnAbort::EnAbort() : EnErro(QStringLiteral("Operação abortada")) {}
 
 void Abort() { throw EnAbort(); }
 
-bool ErroBanco(const std::exception& e) { return dynamic_cast<const EnBanco*>(&e) != nullptr; }
+bool ErroBanco(const std::exception& e) {
+    return dynamic_cast<const EnBanco*>(&e) != nullptr || dynamic_cast<const EnBancoOcupado*>(&e) != nullptr;
+}
 
 bool ErroChaveDuplicada(const EnBanco& e) {
     const QString& codigo = e.Codigo();

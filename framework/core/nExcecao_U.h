@@ -27,6 +27,18 @@ private:
     QString FCodigo;
 };
 
+// The database stayed locked by another connection past the busy wait: the
+// statement was not refused but never ran, so this is no EnBanco and code
+// that tells refused rows apart lets it through as the failure it is.
+class EnBancoOcupado : public EnErro {
+public:
+    EnBancoOcupado(const QString& mensagem, const QString& sql);
+    const QString& SQL() const { return FSQL; }
+
+private:
+    QString FSQL;
+};
+
 // A field's value was refused: the post is cancelled and the focus goes to the field.
 class EnField : public EnErro {
 public:
@@ -55,7 +67,7 @@ public:
 
 [[noreturn]] void Abort();
 
-// True when the exception is a database error.
+// True when the exception is a database error (a refusal or a lock).
 bool ErroBanco(const std::exception& e);
 
 // Whether the database refused the statement because a row with the same

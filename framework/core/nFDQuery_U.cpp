@@ -6,12 +6,6 @@
 
 #include <QSqlError>
 
-namespace {
-QString TextoErro(const QSqlError& e) {
-    return (e.driverText().isEmpty() ? e.text() : e.driverText() + QStringLiteral(": ") + e.databaseText()).trimmed();
-}
-}  // namespace
-
 TnFDQuery::TnFDQuery(TnDMConexao* conexao) : FConexao(conexao) {}
 TnFDQuery::~TnFDQuery() = default;
 
@@ -41,9 +35,9 @@ void TnFDQuery::SetPrepared(bool preparar) {
     FQuery->setForwardOnly(true);
     FQuery->setNumericalPrecisionPolicy(QSql::HighPrecision);
     if (!FQuery->prepare(FTexto)) {
-        const QString erro = TextoErro(FQuery->lastError());
+        const QSqlError erro = FQuery->lastError();
         FQuery.reset();
-        throw EnBanco(QStringLiteral("Erro no banco de dados: %1").arg(erro), FTexto);
+        c.LancarErro(QStringLiteral("Erro no banco de dados: %1"), erro, FTexto);
     }
     FPreparado = true;
 }
@@ -71,15 +65,14 @@ void TnFDQuery::Executar() {
     for (qsizetype i = 0; i < ocorrencias.size(); ++i)
         FQuery->bindValue(static_cast<int>(i), d.ValorParaBind(FValores.value(ocorrencias[i])));
     if (!FQuery->exec()) {
-        const QString erro = TextoErro(FQuery->lastError());
-        const QString codigo = FQuery->lastError().nativeErrorCode();
+        const QSqlError erro = FQuery->lastError();
         TnDMConexao& c = Conexao();
         if (c.InTransaction()) {
             c.AdiarDescarte(std::move(*FQuery));
             FQuery.reset();
             FPreparado = false;
         }
-        throw EnBanco(QStringLiteral("Erro no banco de dados: %1").arg(erro), FTexto, codigo);
+        c.LancarErro(QStringLiteral("Erro no banco de dados: %1"), erro, FTexto);
     }
     FLinhasAfetadas = FQuery->numRowsAffected();
 }

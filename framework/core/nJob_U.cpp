@@ -12,6 +12,7 @@
 #include "nPacote_U.h"
 #include "nRegistroClasse_U.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QTextStream>
 #include <cstdio>
@@ -140,7 +141,10 @@ int Run(const TnLinhaComando& l) {
     FApresentarProgresso = nullptr;
     if (isatty(STDERR_FILENO)) Erro() << '\r' << QString(78, QLatin1Char(' ')) << '\r' << Qt::flush;
     for (const QString& aviso : roteiro.Avisos()) Saida() << aviso << Qt::endl;
-    return 0;
+    // Rows refused along the way: the run did not do all it was asked.
+    if (processo->Recusados() == 0) return 0;
+    Erro() << QStringLiteral("A execução terminou com %1 registro(s) recusado(s).").arg(processo->Recusados()) << Qt::endl;
+    return 1;
 }
 
 }  // namespace
@@ -202,6 +206,9 @@ void nAbrirBancoDoPrograma(const QString& banco, bool criar, const TnPacotes::Tn
     const TnParametrosConexao parametros = TnParametrosConexao::DeTexto(banco);
     if (!criar && parametros.Tipo == ntbSQLite && !QFileInfo::exists(parametros.Arquivo))
         throw EnErro(QStringLiteral("Banco de dados não encontrado: %1. Execute nvyr init.").arg(parametros.Arquivo));
+    // The user's data folder is made; the folder of a path typed must exist.
+    if (criar && banco.isEmpty() && parametros.Tipo == ntbSQLite)
+        QDir().mkpath(QFileInfo(parametros.Arquivo).absolutePath());
     nCarregarPacotesDoPrograma(pode);
     auto c = std::make_unique<TnDMConexao>();
     c->Abrir(parametros);

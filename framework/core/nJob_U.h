@@ -26,7 +26,8 @@ struct TnLinhaComando {
     static TnLinhaComando Analisar(const QStringList& argumentos);
 };
 
-// Runs the command; answers the exit code (0 done, 1 refused or failed),
+// Runs the command; answers the exit code (0 done, 1 refused or failed, or
+// done with rows the process refused),
 // or -1 when the arguments name no command (the desktop starts).
 int nExecutarLinhaComando(const QStringList& argumentos);
 

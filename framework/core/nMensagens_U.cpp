@@ -17,6 +17,8 @@ const TnMensagem Catalogo[] = {
     {"nFwSValorMenorMinimo", "O valor do campo %1 não pode ser menor que %2."},
     {"nFwSValorMaiorMaximo", "O valor do campo %1 não pode ser maior que %2."},
     {"nFwSBancoNaoAbre", "Não foi possível abrir o banco de dados %1: %2"},
+    {"nFwSPastaNaoExiste", "a pasta %1 não existe"},
+    {"nFwSBancoOcupado", "O banco de dados está bloqueado por outra conexão: %1"},
     {"nFwSSenhaInvalida", "Usuário ou senha inválidos."},
     {"nFwSSemDireito", "O usuário %1 não tem permissão para \"%2\"."},
     {"nFwSClasseDesconhecida", "A classe %1 não está registrada."},

@@ -6,6 +6,11 @@
 #include "nSQLDataSet_U.h"
 #include "nTesteBanco.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
 namespace {
 
 class Conexao : public TnBancoTeste {
@@ -224,4 +229,70 @@ TEST(ConexaoAbrir, UnopenableDatabaseGivesClearError) {
     }
     EXPECT_THROW(TnParametrosConexao::DeTexto("postgresql://u:segredo@h/db"), EnErro);
     EXPECT_THROW(TnParametrosConexao::DeTexto("postgresql://u@h/db?schema=a;drop"), EnErro);
+}
+
+// A new file holds the password hashes: its owner's only, and so are the
+// WAL and shared-memory files SQLite makes beside it. A missing folder is
+// told, never made.
+TEST(ConexaoAbrir, NewSQLiteFileIsTheOwnersOnlyAndItsFolderMustExist) {
+    QTemporaryDir pasta;
+    const QString arquivo = pasta.filePath("nvyr.db");
+    TnDMConexao c;
+    c.Abrir(TnParametrosConexao::DeTexto(arquivo));
+    c.ExecuteDirect("create table T (CODIGO integer)");
+    c.ExecuteDirect("insert into T values (1)");
+    for (const QString& f : {arquivo, arquivo + "-wal", arquivo + "-shm"}) {
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(f).constData(), &st), 0) << f.toStdString();
+        EXPECT_EQ(st.st_mode & 0777, 0600u) << f.toStdString();
+    }
+    TnDMConexao semPasta;
+    try {
+        semPasta.Abrir(TnParametrosConexao::DeTexto(pasta.filePath("falta/nvyr.db")));
+        FAIL() << "opened";
+    } catch (const EnErro& e) {
+        EXPECT_EQ(e.Mensagem(), QStringLiteral("Não foi possível abrir o banco de dados SQLite %1: a pasta %2 não existe")
+                                    .arg(pasta.filePath("falta/nvyr.db"), pasta.filePath("falta")));
+    }
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath("falta")));
+}
+
+// Another connection holds the write lock past the wait: a failure of its
+// own kind, never a refused statement (EnBanco) that a process would count
+// and go on from. SQLite's transaction takes the lock as it begins.
+TEST_F(Conexao, LockHeldByAnotherConnectionIsAFailureNotARefusal) {
+    TnParametrosConexao parametros = Parametros();
+    parametros.EsperaBloqueio = 200;
+    TnDMConexao a;
+    a.Abrir(parametros);
+    if (EhPostgreSQL()) a.ExecuteDirect("SET lock_timeout = '200ms'");
+    std::unique_ptr<TnDMConexao> b = NovaConexao();
+    b->StartTransaction();
+    b->ExecuteDirect("insert into T (CODIGO) values (1)");
+    TnFDQuery q(&a);
+    q.SetSQL("insert into T (CODIGO) values (:CODIGO)");
+    q.SetValores({1});
+    const auto falha = [&] {
+        try {
+            a.ExecutarProtegido([&] { q.ExecSQL(); });
+        } catch (const EnBancoOcupado& e) {
+            return e.Mensagem();
+        } catch (const EnErro& e) {
+            return "outra falha: " + e.Mensagem();
+        }
+        return QStringLiteral("gravado");
+    };
+    EXPECT_TRUE(falha().startsWith("O banco de dados está bloqueado por outra conexão: ")) << falha().toStdString();
+    if (EhPostgreSQL()) {
+        a.StartTransaction();
+        EXPECT_TRUE(falha().startsWith("O banco de dados está bloqueado"));
+        a.RollBack();
+    } else {
+        EXPECT_THROW(a.StartTransaction(), EnBancoOcupado);
+        EXPECT_FALSE(a.InTransaction());
+    }
+    b->Commit();
+    q.SetValores({2});
+    EXPECT_EQ(falha(), "gravado");
+    EXPECT_EQ(Linhas(), 2);
 }

@@ -96,6 +96,12 @@ TEST(JobSemBanco, DatabaseThatCannotBeOpenedIsRefused) {
     ASSERT_TRUE(p.waitForFinished(60000));
     EXPECT_EQ(p.exitCode(), 1);
     EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("Não foi possível abrir o banco de dados"));
+    // The folder of a path typed is never made.
+    p.start(NVYR_PROGRAMA, {"init", "--database", pasta.filePath("falta/x.db")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    EXPECT_EQ(p.exitCode(), 1);
+    EXPECT_TRUE(QString::fromUtf8(p.readAllStandardError()).contains("a pasta " + pasta.filePath("falta") + " não existe"));
+    EXPECT_FALSE(QFileInfo::exists(pasta.filePath("falta")));
 }
 
 // Jobs format dates and numbers as the windows do, whatever the machine's LANG.

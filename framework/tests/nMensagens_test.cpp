@@ -64,6 +64,8 @@ TEST(Mensagens, PlaceholdersMatchTheirCallers) {
         {"nFwSValorMaiorMaximo", 2},
         {"nFwSBancoNaoAbre", 2},
         {"nFwSSemDireito", 2},
+        {"nFwSBancoOcupado", 1},
+        {"nFwSPastaNaoExiste", 1},
         {"nFwSClasseDesconhecida", 1},
         {"nFwSParametroDesconhecido", 1},
         {"nFwSIntervaloInvalido", 2},
