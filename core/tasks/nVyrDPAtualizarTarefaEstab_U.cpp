@@ -60,7 +60,7 @@ void TnVyrDPAtualizarTarefaEstab::Executar() {
     TnDMPowerParam::Executar();
     const qint64 inicio = TempoInicio();
     FUsuarioConfigurado = GetValues("pUsuarioPadrao").trimmed() == QLatin1String("1");
-    FUsuario = FUsuarioConfigurado || Param("pCodigoUsuario").Vazio() ? QVariant() : QVariant(GetAsInteger("pCodigoUsuario"));
+    FUsuario = FUsuarioConfigurado ? QVariant() : nVyrUsuarioCadastrado(Param("pCodigoUsuario"));
     FGerados = 0;
 
     Mensagem.Limpar();

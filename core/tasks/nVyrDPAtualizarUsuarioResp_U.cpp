@@ -30,21 +30,10 @@ TnDefinicaoForm TnVyrDPAtualizarUsuarioResp::Definicao() {
     return d;
 }
 
-// The user the item names, null when empty; a code missing from USUARIO is
-// refused on its item.
-QVariant TnVyrDPAtualizarUsuarioResp::Usuario(const QString& item) const {
-    if (Param(item).Vazio()) return {};
-    const int codigo = GetAsInteger(item);
-    if (!nDMSQLDataSet.PegarTemRegistro(QStringLiteral("USUARIO"), QStringLiteral("CODIGOUSUARIO"),
-                                        QStringLiteral("CODIGOUSUARIO = ") + ValorParaSQL(codigo, ftSmallint)))
-        throw EnParam(item, nMensagem("nVyrSUsuarioNaoCadastrado", codigo));
-    return codigo;
-}
-
 void TnVyrDPAtualizarUsuarioResp::Executar() {
     TnDMPowerParam::Executar();
-    const QVariant origem = Usuario(QStringLiteral("pCodigoUsuarioOrigem"));
-    const QVariant destino = Usuario(QStringLiteral("pCodigoUsuarioDestino"));
+    const QVariant origem = nVyrUsuarioCadastrado(Param(QStringLiteral("pCodigoUsuarioOrigem")));
+    const QVariant destino = nVyrUsuarioCadastrado(Param(QStringLiteral("pCodigoUsuarioDestino")));
     if (nMessageDlg(nMensagem("nVyrSConfirmaTrocaUsuarioResp"), mtConfirmation,
                     {QStringLiteral("Sim"), QStringLiteral("Não")}) != 0)
         return;

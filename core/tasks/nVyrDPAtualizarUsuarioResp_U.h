@@ -15,7 +15,5 @@ public:
     int Atualizados() const { return FAtualizados; }
 
 private:
-    QVariant Usuario(const QString& item) const;
-
     int FAtualizados = 0;
 };

@@ -52,9 +52,7 @@ void TnVyrDPTransportarTarefaEstab::Executar() {
     bool ok = false;
     FSelecaoUsuario = GetValues("pSelecaoUsuario").trimmed().toInt(&ok);
     if (!ok) FSelecaoUsuario = -1;
-    FUsuario = FSelecaoUsuario != SelecionarUsuario || Param("pCodigoUsuario").Vazio()
-                   ? QVariant()
-                   : QVariant(GetAsInteger("pCodigoUsuario"));
+    FUsuario = FSelecaoUsuario != SelecionarUsuario ? QVariant() : nVyrUsuarioCadastrado(Param("pCodigoUsuario"));
     FAtualizados = 0;
 
     // The plan's own responsible user of each task comes with the row.

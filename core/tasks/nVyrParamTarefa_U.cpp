@@ -1,5 +1,9 @@
 #include "tasks/nVyrParamTarefa_U.h"
 
+#include "nExcecao_U.h"
+#include "nMensagens_U.h"
+#include "nSQLDataSet_U.h"
+
 TnItemPowerParam& nVyrParamData(TnpqPowerParam& p, const char* nome, const char* caption, const char* hint) {
     TnItemPowerParam& i = p.Adicionar(nome, caption, ntcActData, ftDate, true);
     i.Dicionario = QStringLiteral("DICDATA");
@@ -25,4 +29,13 @@ TnItemPowerParam& nVyrParamClassifTarefa(TnpqPowerParam& p) {
     i.LinkKeyFields = QStringLiteral("ClassifTarefa");
     i.Hint = QStringLiteral("Informe a classificação da tarefa");
     return i;
+}
+
+QVariant nVyrUsuarioCadastrado(const TnItemPowerParam& item) {
+    if (item.Vazio()) return {};
+    const int codigo = item.GetAsInteger();
+    if (!nDMSQLDataSet.PegarTemRegistro(QStringLiteral("USUARIO"), QStringLiteral("CODIGOUSUARIO"),
+                                        QStringLiteral("CODIGOUSUARIO = ") + ValorParaSQL(codigo, ftSmallint)))
+        throw EnParam(item.Nome, nMensagem("nVyrSUsuarioNaoCadastrado", codigo));
+    return codigo;
 }

@@ -12,3 +12,7 @@ TnItemPowerParam& nVyrParamEstabs(TnpqPowerParam& p, const char* nome, const cha
 
 // Task classifications picked through the plan's consult, several at once.
 TnItemPowerParam& nVyrParamClassifTarefa(TnpqPowerParam& p);
+
+// The user code the item holds, null when empty; a code missing from USUARIO
+// is refused on the item (EnParam) before anything is written.
+QVariant nVyrUsuarioCadastrado(const TnItemPowerParam& item);

@@ -32,6 +32,12 @@ TEST_F(ProcessosTarefaLinhaComando, EachProcessRunsAsAJob) {
         QString Esperado;   // first line of the output, or a part of the refusal
         QString Ultima = {};
     } casos[] = {
+        // A responsible user that is not registered is refused before anything is written.
+        {{"TnVyrDPTransportarTarefaEstab", "pSelecaoUsuario=2", "pCodigoUsuario=7", "pCodigoEmpresaOrigem=1",
+          "pCodigoEstabOrigem=1", "pCodigoEmpresaDestino=1", "pCodigoEstabDestino=1-2"},
+         1, "pCodigoUsuario: Usuário 7 não cadastrado."},
+        {{"TnVyrDPAtualizarTarefaEstab", "pCodigoEmpresa=1", "pCodigoEstab1=1-2", "pUsuarioPadrao=0", "pCodigoUsuario=7"},
+         1, "pCodigoUsuario: Usuário 7 não cadastrado."},
         {{"TnVyrDPTransportarTarefaEstab", "pSelecaoUsuario=0", "pCodigoEmpresaOrigem=1", "pCodigoEstabOrigem=1",
           "pCodigoEmpresaDestino=1", "pCodigoEstabDestino=1-2"},
          0, "Foi(ram) atualizado(s) 2 relacionamento(s)."},

@@ -90,20 +90,31 @@ QString NormalizarLista(const TnItemPowerParam& item, const QString& valor) {
     return partes.join(QLatin1Char(';'));
 }
 
+void ChecarLimite(const TnItemPowerParam& item, qint64 n, const QString& valor) {
+    if (!CabeNoTipo(item.Tipo, n))
+        throw EnParam(item.Nome, QStringLiteral("O valor de \"%1\" está fora do limite: %2").arg(Rotulo(item), valor));
+}
+
+// Each end of a numeric range fits the item's type, as a single value must.
 QString NormalizarIntervalo(const TnItemPowerParam& item, const QString& valor) {
+    QList<TnItemIntervalo> itens;
     try {
-        ParseIntervalo(valor, TipoInteiro(item.Tipo) ? ntiNumerico : ntiTexto);
+        itens = ParseIntervalo(valor, TipoInteiro(item.Tipo) ? ntiNumerico : ntiTexto);
     } catch (const EnErro& e) {
         throw EnParam(item.Nome, QStringLiteral("Seleção inválida em \"%1\": %2").arg(Rotulo(item), e.Mensagem()));
     }
+    if (TipoInteiro(item.Tipo))
+        for (const TnItemIntervalo& i : itens) {
+            ChecarLimite(item, i.NumInicio, i.Inicio);
+            ChecarLimite(item, i.NumFim, i.Fim);
+        }
     return valor;
 }
 
 QString NormalizarInteiro(const TnItemPowerParam& item, const QString& valor) {
     qint64 n = 0;
     if (!LerInteiro(valor, n)) Recusar(item, QStringLiteral("um número inteiro"), valor);
-    if (!CabeNoTipo(item.Tipo, n))
-        throw EnParam(item.Nome, QStringLiteral("O valor de \"%1\" está fora do limite: %2").arg(Rotulo(item), valor));
+    ChecarLimite(item, n, valor);
     return QString::number(n);
 }
 
