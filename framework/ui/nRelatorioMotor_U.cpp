@@ -160,6 +160,7 @@ TnDocumentoRelatorio TnRelatorioMotor::Executar() {
     FTotaisGrupo = QVector<TnTotais>(FRel.Grupos.size());
     FTotaisRelatorio = TnTotais();
     FChavesAbertas = QStringList(QList<QString>(FRel.Grupos.size()));
+    FCabecalhosAbertos = QVector<TnCabecalhoImpresso>(FRel.Grupos.size());
     {
         TnGuardaDataSet guarda(FPrincipal, FRel.Ordem);
         AbrirPagina();
@@ -217,6 +218,7 @@ void TnRelatorioMotor::AbrirGrupos(int de) {
     for (int n = de; n < niveis; ++n) {
         FChavesAbertas[n] = ChaveGrupo(n);
         FTotaisGrupo[n] = TnTotais();
+        FCabecalhosAbertos[n] = TnCabecalhoImpresso();
         necessario += FRel.Grupos[n].Cabecalho.Altura;
         novaPagina = novaPagina || FRel.Grupos[n].NovaPagina;
     }
@@ -231,6 +233,7 @@ void TnRelatorioMotor::FecharGrupos(int ate) {
     for (int n = static_cast<int>(FRel.Grupos.size()) - 1; n >= ate; --n) {
         ImprimirBanda(FRel.Grupos[n].Rodape, n);
         FChavesAbertas[n].clear();
+        FCabecalhosAbertos[n] = TnCabecalhoImpresso();
     }
 }
 
@@ -293,6 +296,21 @@ void TnRelatorioMotor::AbrirPagina() {
     if (FRel.CabecalhoPadrao) CabecalhoPadrao();
     if (FDoc.Paginas.size() == 1) ImprimirBanda(FRel.BandaTitulo);
     ImprimirBanda(FRel.CabecalhoPagina);
+    RepetirCabecalhosGrupo();
+}
+
+// A group going on from the page before shows its heading again, as it was
+// printed; events, totals and the print hook saw it once.
+void TnRelatorioMotor::RepetirCabecalhosGrupo() {
+    auto& itens = FDoc.Paginas.last().Itens;
+    for (const TnCabecalhoImpresso& c : FCabecalhosAbertos) {
+        if (c.Altura <= 0) continue;
+        for (TnItemPagina item : c.Itens) {
+            item.Area.translate(0, FY);
+            itens.append(item);
+        }
+        FY += c.Altura;
+    }
 }
 
 void TnRelatorioMotor::FecharPagina() { ImprimirBanda(FRel.RodapePagina); }
@@ -314,13 +332,23 @@ void TnRelatorioMotor::ImprimirBanda(const TnBandaRelatorio& banda, int nivel) {
             FNivelBanda = nivel;
         }
         const bool rodape = banda.Tipo == ntbRodapePagina;
+        const qsizetype antes = FDoc.Paginas.last().Itens.size();
         Posicionar(banda, evento, rodape ? FLimite : FY);
+        if (banda.Tipo == ntbCabecalhoGrupo && nivel >= 0) GuardarCabecalho(banda, nivel, antes);
         if (!rodape) FY += banda.Altura;
         if (!fixa) FCorpoNaPagina = true;
         if (AoImprimir) AoImprimir(*this, banda);
     }
     FBanda = bandaAnterior;
     FNivelBanda = nivelAnterior;
+}
+
+void TnRelatorioMotor::GuardarCabecalho(const TnBandaRelatorio& banda, int nivel, qsizetype primeiroItem) {
+    TnCabecalhoImpresso& c = FCabecalhosAbertos[nivel];
+    const auto& itens = FDoc.Paginas.last().Itens;
+    c.Itens = itens.mid(primeiroItem);
+    for (TnItemPagina& item : c.Itens) item.Area.translate(0, -FY);
+    c.Altura = banda.Altura;
 }
 
 void TnRelatorioMotor::Posicionar(const TnBandaRelatorio& banda, const TnEventoBanda& evento, double y) {

@@ -55,9 +55,11 @@ private:
     void NotarEmpresa();
 
     void AbrirPagina();
+    void RepetirCabecalhosGrupo();
     void FecharPagina();
     bool PaginaTemCorpo() const { return FCorpoNaPagina; }
     void ImprimirBanda(const TnBandaRelatorio& banda, int nivel = -1);
+    void GuardarCabecalho(const TnBandaRelatorio& banda, int nivel, qsizetype primeiroItem);
     void Posicionar(const TnBandaRelatorio& banda, const TnEventoBanda& evento, double y);
     QString TextoRotulo(const TnRotuloRelatorio& r) const;
     QString TextoCampo(const TnRotuloRelatorio& r) const;
@@ -73,6 +75,13 @@ private:
     QVector<TnTotais> FTotaisGrupo;   // one per group level
     TnTotais FTotaisRelatorio;
     QStringList FChavesAbertas;
+    // What each open group's heading laid out, from its top, to repeat on the
+    // pages the group goes on to.
+    struct TnCabecalhoImpresso {
+        QVector<TnItemPagina> Itens;
+        double Altura = 0;
+    };
+    QVector<TnCabecalhoImpresso> FCabecalhosAbertos;
     QHash<QString, QString> FCaptions;
     mutable QStringList FMensagens;
 

@@ -199,6 +199,55 @@ TEST_F(Relatorio, AmountsLineUpOnTheRight) {
     EXPECT_LT(*maior - *menor, 0.5) << *menor << " .. " << *maior;
 }
 
+// Texts of a laid-out page, top to bottom, the title block left out.
+QStringList TextosPagina(const TnDocumentoRelatorio& doc, int pagina) {
+    QStringList r;
+    for (const TnItemPagina& item : doc.Paginas[pagina].Itens)
+        if (item.Tipo == TnItemPagina::ntiTexto && item.Area.top() >= 10 + TnRelatorio::AlturaCabecalhoPadrao)
+            r << item.Texto;
+    return r;
+}
+
+TEST_F(Relatorio, OpenGroupHeadingsRepeatOnThePagesTheirGroupGoesOnTo) {
+    // Limpeza starts at the foot of page 1. With blocks of six product codes
+    // inside each group the break falls in Bebidas, inside the block 36-41.
+    TnGrupoRelatorio bloco;
+    bloco.Nome = "Bloco";
+    bloco.Expressao = [](const TnContextoRelatorio& c) { return QString::number(c.Valor("CODIGOPRODUTO").toInt() / 6); };
+    bloco.Cabecalho = nBanda(ntbCabecalhoGrupo, 5).ComCodigo(9).Com(
+        nRotuloExpressao([](const TnContextoRelatorio& c) { return "Bloco " + c.ValorGrupo(1); }, 4));
+    struct Caso {
+        bool Blocos;
+        QString Grupo;
+        QStringList Inicio;   // the second page's first texts, under the column headings
+        int Cabecalhos;       // headings the print hook saw
+    };
+    const QList<Caso> casos{{false, "Grupo: Limpeza", {"Grupo: Limpeza", "43", "Produto 043"}, 3},
+                            {true, "Grupo: Bebidas", {"Grupo: Bebidas", "Bloco 6", "37"}, 3 + 13}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Blocos);
+        TnRelatorio def = Definicao();
+        if (c.Blocos) def.Grupos.append(bloco);
+        int cabecalhos = 0;
+        TnRelatorioMotor motor(def, DataSets());
+        motor.AoImprimir = [&](const TnContextoRelatorio&, const TnBandaRelatorio& b) {
+            cabecalhos += b.Tipo == ntbCabecalhoGrupo;
+        };
+        const TnDocumentoRelatorio doc = motor.Executar();
+        ASSERT_EQ(doc.PaginaCount(), 2);
+        const QStringList pagina2 = TextosPagina(doc, 1);
+        EXPECT_EQ(pagina2.mid(3, 3).join(" | "), c.Inicio.join(" | ")) << pagina2.join(" | ").toStdString();
+        EXPECT_EQ(TextosPagina(doc, 0).count(c.Grupo), 1);
+        EXPECT_EQ(pagina2.count(c.Grupo), 1);
+        EXPECT_EQ(cabecalhos, c.Cabecalhos);   // a repeated heading is no new group
+    }
+    // A group that ends on its page leaves nothing to repeat on the next.
+    TnRelatorioMotor motor(Definicao(true), DataSets());
+    const TnDocumentoRelatorio doc = motor.Executar();
+    ASSERT_EQ(doc.PaginaCount(), 3);
+    EXPECT_EQ(TextosPagina(doc, 1).filter("Grupo:"), QStringList{"Grupo: Bebidas"});
+}
+
 // ---------------------------------------------------------------- events and totals
 
 TEST_F(Relatorio, BandEventsHideBandsAndChangeTextsTotalsStillCountEveryRow) {
