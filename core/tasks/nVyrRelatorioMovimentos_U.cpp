@@ -7,9 +7,15 @@
 
 namespace {
 
+constexpr double MargemColunas = 4;
+constexpr double EspacoColunas = 2;
+constexpr double LarguraContagem = 20;
+
+// Names and texts stretch; dates and states keep their width.
 struct TnColuna {
     const char* Titulo;
     double Largura;
+    bool Estica = true;
 };
 
 TnColuna Coluna(TnVyrColunaMovim c) {
@@ -17,13 +23,31 @@ TnColuna Coluna(TnVyrColunaMovim c) {
     case ncmEmpresaFilial: return {"Empresa / Filial", 60};
     case ncmFilial: return {"Matriz / Filial", 40};
     case ncmTarefa: return {"Tarefa", 55};
-    case ncmData: return {"Data", 20};
-    case ncmSituacao: return {"Situação", 18};
+    case ncmData: return {"Data", 20, false};
+    case ncmSituacao: return {"Situação", 18, false};
     case ncmResponsavel: return {"Responsável", 30};
     case ncmObservacao: return {"Observação", 45};
     case ncmMovimento: return {"Movimento", 50};
     }
     return {"", 0};
+}
+
+// The widths the columns print at: the room the page leaves on the right
+// goes to the stretching columns, in proportion to their own widths.
+QList<double> Larguras(const QList<TnVyrColunaMovim>& colunas, double larguraUtil) {
+    QList<double> larguras;
+    double usado = MargemColunas - EspacoColunas, esticam = 0;
+    for (TnVyrColunaMovim c : colunas) {
+        const TnColuna col = Coluna(c);
+        larguras << col.Largura;
+        usado += col.Largura + EspacoColunas;
+        if (col.Estica) esticam += col.Largura;
+    }
+    const double sobra = larguraUtil - usado;
+    if (sobra <= 0 || esticam <= 0) return larguras;
+    for (qsizetype i = 0; i < colunas.size(); ++i)
+        if (Coluna(colunas[i]).Estica) larguras[i] += sobra * larguras[i] / esticam;
+    return larguras;
 }
 
 QString Valor(TnVyrColunaMovim c, const TnVyrNomes& nomes, const TnContextoRelatorio& x) {
@@ -44,7 +68,7 @@ QString Valor(TnVyrColunaMovim c, const TnVyrNomes& nomes, const TnContextoRelat
     return {};
 }
 
-TnGrupoRelatorio Grupo(TnVyrGrupoMovim g, const TnVyrNomes& nomes) {
+TnGrupoRelatorio Grupo(TnVyrGrupoMovim g, const TnVyrNomes& nomes, double contagem) {
     TnGrupoRelatorio r;
     QString rotulo;
     TnExpressaoRelatorio titulo;
@@ -88,8 +112,8 @@ TnGrupoRelatorio Grupo(TnVyrGrupoMovim g, const TnVyrNomes& nomes) {
         break;
     }
     r.Cabecalho = nBanda(ntbCabecalhoGrupo, 7).Sombreado().Com(nRotuloExpressao(titulo, 0).Negrito());
-    r.Rodape = nBanda(ntbRodapeGrupo, 7).LinhaEmCima().Com(nRotuloTexto(rotulo, 4, 60).Negrito()).Com(
-        nRotuloContagem(170, 20).Negrito());
+    r.Rodape = nBanda(ntbRodapeGrupo, 7).LinhaEmCima().Com(nRotuloTexto(rotulo, MargemColunas, 60).Negrito()).Com(
+        nRotuloContagem(contagem, LarguraContagem).Negrito());
     return r;
 }
 
@@ -115,19 +139,21 @@ TnRelatorio nVyrRelatorioMovimentos(const QString& titulo, const QString& ordem,
     if (colunas.size() > 5) r.Pagina.Orientacao = nopPaisagem;
     QList<TnVyrColuna> cabecalho;
     r.Detalhe = nBanda(ntbDetalhe, 5);
-    double x = 4;
-    for (TnVyrColunaMovim c : colunas) {
-        const TnColuna col = Coluna(c);
-        cabecalho.append({QString::fromUtf8(col.Titulo), x, col.Largura});
+    const QList<double> larguras = Larguras(colunas, r.Pagina.LarguraUtil());
+    double x = MargemColunas;
+    for (qsizetype i = 0; i < colunas.size(); ++i) {
+        const TnVyrColunaMovim c = colunas[i];
+        cabecalho.append({QString::fromUtf8(Coluna(c).Titulo), x, larguras[i]});
         r.Detalhe.Com(nRotuloExpressao([c, nomes](const TnContextoRelatorio& ctx) { return Valor(c, nomes, ctx); }, x,
-                                       col.Largura));
-        x += col.Largura + 2;
+                                       larguras[i]));
+        x += larguras[i] + EspacoColunas;
     }
     r.CabecalhoPagina = nVyrCabecalhoColunas(cabecalho);
-    for (TnVyrGrupoMovim g : grupos) r.Grupos.append(Grupo(g, nomes));
+    const double contagem = r.Pagina.LarguraUtil() - LarguraContagem;
+    for (TnVyrGrupoMovim g : grupos) r.Grupos.append(Grupo(g, nomes, contagem));
     r.Sumario = nBanda(ntbSumario, 8)
                     .LinhaEmCima(0.5)
-                    .Com(nRotuloTexto(QStringLiteral("Total de movimentos:"), 4, 60).Negrito())
-                    .Com(nRotuloContagem(170, 20).NoRelatorio().Negrito());
+                    .Com(nRotuloTexto(QStringLiteral("Total de movimentos:"), MargemColunas, 60).Negrito())
+                    .Com(nRotuloContagem(contagem, LarguraContagem).NoRelatorio().Negrito());
     return r;
 }

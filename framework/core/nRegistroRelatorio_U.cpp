@@ -68,6 +68,12 @@ QStringList nRelatoriosRegistrados() {
     return r;
 }
 
+QString nTituloRelatorio(const QString& nome) {
+    const TnRelatorioRegistrado* r = nFindRelatorio(nome);
+    const QString titulo = r ? r->Criar().Titulo : QString();
+    return titulo.isEmpty() ? nome : titulo;
+}
+
 void nUnRegisterRelatoriosPacote(const QString& pacote) {
     if (pacote.isEmpty()) return;
     TnRegistroRelatorios::Instancia().Remover(

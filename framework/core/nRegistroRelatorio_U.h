@@ -31,6 +31,9 @@ int nRegistrarRelatorio(const QString& nome, TnFabricaRelatorio fabrica);
 void nUnRegistrarRelatorio(int registro);
 const TnRelatorioRegistrado* nFindRelatorio(const QString& nome);   // case-insensitive; nullptr when none
 QStringList nRelatoriosRegistrados();                                // in name order
+// What a user reads for the report: its title; the name when it has none
+// or none is registered.
+QString nTituloRelatorio(const QString& nome);
 // Forgets every report a package registered; runs by itself when the loader
 // closes a package.
 void nUnRegisterRelatoriosPacote(const QString& pacote);

@@ -5,15 +5,21 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
+#include <QEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStandardPaths>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -24,6 +30,16 @@ const QList<int> Niveis{25, 50, 75, 100, 125, 150, 200, 300, 400};
 constexpr int ItensAjuste = 2;
 constexpr double MmPorPolegada = 25.4;
 constexpr int Borda = 16;   // grey around the page
+
+// The title as a file name on any system: no folder separators nor the
+// characters Windows refuses.
+QString NomeDeArquivo(const QString& titulo) {
+    QString nome = titulo;
+    nome.replace(QRegularExpression(QStringLiteral(R"([\\/:*?"<>|\x00-\x1f]+)")), QStringLiteral("-"));
+    nome = nome.trimmed();
+    while (nome.startsWith(QLatin1Char('.'))) nome.remove(0, 1);
+    return nome.isEmpty() ? QStringLiteral("relatorio") : nome;
+}
 
 }  // namespace
 
@@ -45,7 +61,10 @@ TnFrmPreview::TnFrmPreview(TnDocumentoRelatorio documento, QWidget* parent)
     FImagem->setAlignment(Qt::AlignCenter);
     FImagem->setContentsMargins(Borda, Borda, Borda, Borda);
     FRolagem->setWidget(FImagem);
+    // The fitting modes follow the room the page has, from the first showing on.
+    FRolagem->viewport()->installEventFilter(this);
     layout->addWidget(FRolagem, 1);
+    FRolagem->setFocus();   // the arrow keys scroll the page
     const QRect tela = screen() ? screen()->availableGeometry() : QRect(0, 0, 1280, 1024);
     resize(qMin(960, tela.width() * 9 / 10), tela.height() * 9 / 10);
     Mostrar();
@@ -53,17 +72,23 @@ TnFrmPreview::TnFrmPreview(TnDocumentoRelatorio documento, QWidget* parent)
 
 void TnFrmPreview::MontarBarra() {
     auto* barra = new QToolBar(this);
-    barra->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    // Icons for the page arrows, signs for the zoom, words for the rest: the bar
+    // fits a narrow window.
+    barra->setToolButtonStyle(Qt::ToolButtonIconOnly);
     layout()->addWidget(barra);
-    auto acao = [&](const QString& texto, const QKeySequence& atalho, auto slot) {
+    auto acao = [&](const QString& texto, const QKeySequence& atalho, auto slot,
+                    QStyle::StandardPixmap icone = QStyle::SP_CustomBase) {
         QAction* a = barra->addAction(texto, this, slot);
+        if (icone != QStyle::SP_CustomBase) a->setIcon(style()->standardIcon(icone));
         a->setShortcut(atalho);
         a->setToolTip(QStringLiteral("%1 (%2)").arg(QString(texto).remove(QStringLiteral("...")),
                                                     atalho.toString(QKeySequence::NativeText)));
         return a;
     };
-    FActPrimeira = acao(QStringLiteral("Primeira"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { Primeira(); });
-    FActAnterior = acao(QStringLiteral("Anterior"), QKeySequence(Qt::Key_PageUp), [this] { Anterior(); });
+    FActPrimeira = acao(QStringLiteral("Primeira"), QKeySequence(Qt::CTRL | Qt::Key_Home), [this] { Primeira(); },
+                        QStyle::SP_MediaSkipBackward);
+    FActAnterior = acao(QStringLiteral("Anterior"), QKeySequence(Qt::Key_PageUp), [this] { Anterior(); },
+                        QStyle::SP_MediaSeekBackward);
     barra->addWidget(new QLabel(QStringLiteral(" Página "), barra));
     FNumero = new QSpinBox(barra);
     FNumero->setRange(1, qMax(1, FDocumento.PaginaCount()));
@@ -72,17 +97,21 @@ void TnFrmPreview::MontarBarra() {
     barra->addWidget(FNumero);
     FTotal = new QLabel(QStringLiteral(" de %1 ").arg(FDocumento.PaginaCount()), barra);
     barra->addWidget(FTotal);
-    FActProxima = acao(QStringLiteral("Próxima"), QKeySequence(Qt::Key_PageDown), [this] { Proxima(); });
-    FActUltima = acao(QStringLiteral("Última"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { Ultima(); });
+    FActProxima = acao(QStringLiteral("Próxima"), QKeySequence(Qt::Key_PageDown), [this] { Proxima(); },
+                       QStyle::SP_MediaSeekForward);
+    FActUltima = acao(QStringLiteral("Última"), QKeySequence(Qt::CTRL | Qt::Key_End), [this] { Ultima(); },
+                      QStyle::SP_MediaSkipForward);
     barra->addSeparator();
-    acao(QStringLiteral("Reduzir"), QKeySequence(QKeySequence::ZoomOut), [this] { DiminuirZoom(); });
+    acao(QStringLiteral("Reduzir"), QKeySequence(QKeySequence::ZoomOut), [this] { DiminuirZoom(); })
+        ->setIconText(QStringLiteral("−"));
     FComboZoom = new QComboBox(barra);
     FComboZoom->addItems({QStringLiteral("Página inteira"), QStringLiteral("Largura da página")});
     for (int n : Niveis) FComboZoom->addItem(QStringLiteral("%1%").arg(n));
     FComboZoom->setAccessibleName(QStringLiteral("Zoom"));
     connect(FComboZoom, &QComboBox::activated, this, &TnFrmPreview::ZoomEscolhido);
     barra->addWidget(FComboZoom);
-    acao(QStringLiteral("Ampliar"), QKeySequence(QKeySequence::ZoomIn), [this] { AumentarZoom(); });
+    acao(QStringLiteral("Ampliar"), QKeySequence(QKeySequence::ZoomIn), [this] { AumentarZoom(); })
+        ->setIconText(QStringLiteral("+"));
     barra->addSeparator();
     acao(QStringLiteral("Imprimir..."), QKeySequence(QKeySequence::Print), [this] { Imprimir(); });
     acao(QStringLiteral("Salvar PDF..."), QKeySequence(QKeySequence::Save), [this] { SalvarPdf(); });
@@ -169,9 +198,9 @@ void TnFrmPreview::Mostrar() {
     SincronizarCombo();
 }
 
-void TnFrmPreview::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    if (FModo != nmzFixo) Mostrar();
+bool TnFrmPreview::eventFilter(QObject* objeto, QEvent* e) {
+    if (objeto == FRolagem->viewport() && e->type() == QEvent::Resize && FModo != nmzFixo) Mostrar();
+    return QDialog::eventFilter(objeto, e);
 }
 
 void TnFrmPreview::Imprimir() {
@@ -195,11 +224,16 @@ void TnFrmPreview::Imprimir() {
     }
 }
 
+QString TnFrmPreview::ArquivoPdfProposto() const {
+    QString pasta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (pasta.isEmpty() || !QFileInfo(pasta).isDir()) pasta = QDir::homePath();
+    const QString titulo = FDocumento.Titulo.isEmpty() ? FDocumento.Nome : FDocumento.Titulo;
+    return QDir(pasta).filePath(NomeDeArquivo(titulo) + QStringLiteral(".pdf"));
+}
+
 bool TnFrmPreview::SalvarPdf(QString arquivo) {
     if (arquivo.isEmpty()) {
-        const QString sugerido = (FDocumento.Nome.isEmpty() ? QStringLiteral("relatorio") : FDocumento.Nome) +
-                                 QStringLiteral(".pdf");
-        arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"), sugerido,
+        arquivo = QFileDialog::getSaveFileName(this, QStringLiteral("Salvar como PDF"), ArquivoPdfProposto(),
                                                QStringLiteral("Arquivos PDF (*.pdf)"));
         if (arquivo.isEmpty()) return false;
         if (!arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) arquivo += QStringLiteral(".pdf");

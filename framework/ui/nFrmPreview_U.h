@@ -35,9 +35,12 @@ public:
 
     void Imprimir();                              // through the print dialog
     bool SalvarPdf(QString arquivo = {});         // empty: asks for the file
+    // What the save dialog proposes: the title as the file's name, in the
+    // user's documents folder (home when there is none).
+    QString ArquivoPdfProposto() const;
 
 protected:
-    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* objeto, QEvent* e) override;
 
 private:
     enum TnModoZoom { nmzFixo, nmzLargura, nmzInteira };

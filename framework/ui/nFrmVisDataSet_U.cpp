@@ -12,6 +12,7 @@
 #include "nLocalidade_U.h"
 #include "nModeloDataSet_U.h"
 #include "nRegistroClasse_U.h"
+#include "nRegistroRelatorio_U.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -69,11 +70,6 @@ bool EditorLargo(const TnEditor* e) {
 }
 
 QString TextoRotulo(const TnField& f) { return nTextoRotulo(f.Label(), f.Required); }
-
-QString NomeRelatorio(const QString& nome) {
-    const qsizetype i = nome.indexOf(QStringLiteral("RR"));
-    return i > 0 && i + 2 < nome.size() ? nome.mid(i + 2) : nome;
-}
 
 bool PedirFiltroPadrao(TnFrmVisDataSet& form, QString& nomeCampo, QString& texto) {
     QDialog dlg(&form);
@@ -275,7 +271,7 @@ void TnFrmVisDataSet::MontarBarra() {
     QAction* imprimir = NovaAcao("actImprimir", "Im&primir", {QKeySequence(Qt::CTRL | Qt::Key_P)}, [this] {
         const QStringList r = FDM->Def().DataSet.Relatorios;
         if (r.size() == 1) Imprimir(r.first());
-        else if (auto* b = qobject_cast<QToolButton*>(FBarra->widgetForAction(Acao("actImprimir")))) b->showMenu();
+        else MostrarMenuImprimir();
     });
     icone(imprimir, QStyle::SP_FileDialogInfoView);
     FBarra->addAction(imprimir);
@@ -296,7 +292,7 @@ void TnFrmVisDataSet::MontarMenuImprimir() {
     if (relatorios.size() < 2) return;
     FMenuImprimir = new QMenu(this);
     for (const QString& r : relatorios) {
-        QAction* item = FMenuImprimir->addAction(NomeRelatorio(r), this, [this, r] { Imprimir(r); });
+        QAction* item = FMenuImprimir->addAction(nTituloRelatorio(r), this, [this, r] { Imprimir(r); });
         item->setToolTip(r);
         item->setObjectName(r);
     }
@@ -304,6 +300,14 @@ void TnFrmVisDataSet::MontarMenuImprimir() {
         b->setMenu(FMenuImprimir);
         b->setPopupMode(QToolButton::MenuButtonPopup);
     }
+}
+
+void TnFrmVisDataSet::MostrarMenuImprimir() {
+    if (!FMenuImprimir) return;
+    auto* b = qobject_cast<QToolButton*>(FBarra->widgetForAction(Acao("actImprimir")));
+    if (b && b->isVisible()) return b->showMenu();
+    // A narrow window keeps the button in the bar's overflow: the menu drops under the bar.
+    FMenuImprimir->exec(FBarra->mapToGlobal(QPoint(0, FBarra->height())));
 }
 
 QWidget* TnFrmVisDataSet::MontarCorpo() {

@@ -165,6 +165,7 @@ private:
     // In the tabs under the form, or in abas when given.
     void AdicionarDetalhe(TnDMDataSet* detalhe, const QString& caption, QTabWidget* abas = nullptr);
     void MontarMenuImprimir();
+    void MostrarMenuImprimir();
 
     TnDMDataSet* FDM;
     bool FDono;

@@ -10,7 +10,7 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QGuiApplication>
+#include <QApplication>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <list>
@@ -94,7 +94,9 @@ TnResultadoRelatorio ShowReport(const TnRelatorio& relatorio, const QVariantMap&
         r.Enviado = Imprimir(documento, destino);
         break;
     case TnDestinoRelatorio::ndrPreview:
-        r.Preview = new TnFrmPreview(std::move(documento), destino.Parent);
+        // Over the window it was asked from, unless the caller names another.
+        r.Preview = new TnFrmPreview(std::move(documento),
+                                     destino.Parent ? destino.Parent : QApplication::activeWindow());
         r.Preview->setAttribute(Qt::WA_DeleteOnClose);
         r.Preview->show();
         break;

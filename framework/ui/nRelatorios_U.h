@@ -24,7 +24,7 @@ struct TnDestinoRelatorio {
     QString Impressora;            // ndrImpressora: the printer's name; empty: the default one
     int Copias = 1;
     bool PerguntarImpressora = false;   // ndrImpressora: the print dialog first
-    QWidget* Parent = nullptr;     // of the preview and of the print dialog
+    QWidget* Parent = nullptr;     // of the preview (the active window when none) and of the print dialog
 
     static TnDestinoRelatorio Preview(QWidget* parent = nullptr) { return {ndrPreview, {}, {}, 1, false, parent}; }
     static TnDestinoRelatorio Pdf(const QString& arquivo) { return {ndrPdf, arquivo}; }

@@ -523,4 +523,41 @@ TEST_F(Relatorio, PreviewPagesZoomsAndSavesAsPdf) {
     EXPECT_TRUE(f.isNull());
 }
 
+TEST_F(Relatorio, SavingProposesTheTitleAsTheFileNameInTheDocumentsFolder) {
+    // The desktop's documents folder, named in the user's configuration.
+    const QByteArray configuracao = qgetenv("XDG_CONFIG_HOME");
+    QFile dirs(Arquivo("user-dirs.dirs"));
+    ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+    dirs.write("XDG_DOCUMENTS_DIR=\"" + Arquivo("Documentos").toUtf8() + "\"\n");
+    dirs.close();
+    qputenv("XDG_CONFIG_HOME", FPasta.path().toUtf8());
+    struct Caso {
+        const char* Titulo;
+        const char* Nome;
+        const char* Arquivo;
+    };
+    const Caso casos[] = {
+        {"Resumo do Movimento de Tarefas", "nVyrRRX", "Resumo do Movimento de Tarefas.pdf"},
+        {"Entradas / Saídas: 01/2025?", "nVyrRRX", "Entradas - Saídas- 01-2025-.pdf"},
+        {"", "nVyrRRSemTitulo", "nVyrRRSemTitulo.pdf"},
+        {"..", "", "relatorio.pdf"},
+    };
+    for (bool pastaExiste : {true, false}) {
+        if (pastaExiste) QDir().mkpath(Arquivo("Documentos"));
+        else QDir(Arquivo("Documentos")).removeRecursively();
+        const QString pasta = pastaExiste ? Arquivo("Documentos") : QDir::homePath();
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(c.Titulo);
+            TnDocumentoRelatorio doc;
+            doc.Titulo = QString::fromUtf8(c.Titulo);
+            doc.Nome = c.Nome;
+            const TnFrmPreview f(doc);
+            const QString esperado = QDir(pasta).filePath(QString::fromUtf8(c.Arquivo));
+            EXPECT_EQ(f.ArquivoPdfProposto().toStdString(), esperado.toStdString());
+        }
+    }
+    if (configuracao.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+    else qputenv("XDG_CONFIG_HOME", configuracao);
+}
+
 }  // namespace
