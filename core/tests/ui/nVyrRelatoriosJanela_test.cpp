@@ -2,6 +2,7 @@
 // register's print menu, previewed at the page's width and saved as a PDF
 // named after the report, long names whole and group headings repeated.
 #include "nDialogoJanela_U.h"
+#include "nDireitoUsuario_U.h"
 #include "nFormularios_U.h"
 #include "nFrmPreview_U.h"
 #include "nFrmVisDataSet_U.h"
@@ -32,7 +33,9 @@ protected:
     void SetUp() override {
         TnTesteTarefas::SetUp();
         SemearPlano();
-        nInstalarFormularios();
+        // A user granted the register, as the administrator grants it.
+        nDMDireitoUsuario.DefinirDireito(*FConexao, 2, "actTnVyrDMTarefaMovim", true);
+        FConexao->DefinirUsuario(2, "bruno", false);
         Executar("update EMPRESA set NOMEEMPRESA = 'Padaria e Confeitaria Modelo Ltda'");
         Executar("update ESTAB set NOMEESTAB = 'Filial do Centro Comercial Norte' where CODIGOESTAB = 2");
         // 56 movements of one task: more than a page holds.
