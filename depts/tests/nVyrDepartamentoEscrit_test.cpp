@@ -155,8 +155,10 @@ TEST_F(Departamento, MenuEntriesPerSuiteModule) {
             if (acoes[i].Name.contains("DepartamentoEscrit"))
                 achadas << QStringLiteral("%1|%2|%3|%4").arg(acoes[i].Name, acoes[i].Category).arg(acoes[i].Index)
                                .arg(acoes[i].CriarMenu ? 1 : 0);
+        QStringList esperadas = c.Esperadas;
         achadas.sort();
-        EXPECT_EQ(achadas, c.Esperadas);
+        esperadas.sort();
+        EXPECT_EQ(achadas.join("\n").toStdString(), esperadas.join("\n").toStdString());
     }
 }
 

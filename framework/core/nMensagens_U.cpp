@@ -115,6 +115,12 @@ const TnMensagem Catalogo[] = {
      "Não é permitido lançar em item de custo sintético. Informe um item analítico."},
     {"nVyrSPercentualRateioInvalido", "A soma dos percentuais de rateio não pode passar de 100%."},
 
+    // Entry-count configuration
+    {"nVyrSCfgApontProdutosExclusivos",
+     "Detalhamento de Produtos (por NF) e (por item) são exclusivos, selecione uma das opções."},
+    {"nVyrSCfgApontFolhaExclusivos", "Ativos e Processados são exclusivos, selecione uma das opções."},
+    {"nVyrSCfgApontProtocoloExclusivos", "Protocolo e Protocolo Itens são exclusivos, selecione uma das opções."},
+
     // Module time counting
     {"nVyrSInfoCadastroModuloDepart",
      "Há módulos sem departamento relacionado. Cadastre o relacionamento no cadastro de "

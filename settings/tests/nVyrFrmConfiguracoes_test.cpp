@@ -1,0 +1,71 @@
+// The settings' windows as the menu opens them: the entry-count configuration
+// with its whole check list and its two details, the company settings.
+#include "nEditorMarcar_U.h"
+#include "nFormularios_U.h"
+#include "nFrmVisDataSet_U.h"
+#include "nVyrTesteConfiguracoes.h"
+#include "nVyrTesteJanelas.h"
+
+#include <QListWidget>
+#include <QPointer>
+#include <QScrollBar>
+#include <QTabWidget>
+
+namespace {
+
+class FrmConfiguracoes : public TnTesteConfiguracoes {
+protected:
+    void SetUp() override {
+        TnTesteConfiguracoes::SetUp();
+        FConexao->DefinirUsuario(1, "ana", true);
+        FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
+    }
+    void TearDown() override {
+        if (FForm) FForm->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        FMostrarMensagem = nullptr;
+        TnTesteConfiguracoes::TearDown();
+    }
+    TnFrmVisDataSet& Abrir(const char* classe) {
+        FForm = ShowForm(classe, nullptr, nefJanela);
+        auto* f = qobject_cast<TnFrmVisDataSet*>(FForm.data());
+        EXPECT_NE(f, nullptr) << classe;
+        QCoreApplication::processEvents();
+        return *f;
+    }
+    static QListWidgetItem* Item(QListWidget& l, const char* codigo) {
+        for (int i = 0; i < l.count(); ++i)
+            if (l.item(i)->data(Qt::UserRole).toString() == codigo) return l.item(i);
+        return nullptr;
+    }
+
+    QPointer<QWidget> FForm;
+    QStringList FMensagens;
+};
+
+TEST_F(FrmConfiguracoes, EntryCountConfigurationShowsEverySubdivisionAndItsDetails) {
+    Configuracao(1, "1;45;60");
+    Executar("insert into CFGAPONTMODULODET (CODIGOCFGAPONT, MODULOSUBDIVISAO, CODIGOSERVICOESCRIT) values (1, 1, 1)");
+    TnFrmVisDataSet& f = Abrir("TnVyrDMCfgApontModulo");
+    auto* marcar = qobject_cast<TnEditorMarcar*>(f.Editor("MODULOSUBDIVISAO"));
+    ASSERT_NE(marcar, nullptr);
+    QListWidget& lista = *marcar->Lista();
+    ASSERT_EQ(lista.count(), 25);
+    EXPECT_FALSE(lista.verticalScrollBar()->isVisible());
+    EXPECT_GE(lista.viewport()->height(), 25 * lista.sizeHintForRow(0));
+    EXPECT_EQ(Item(lista, "122")->text(), "Protocolo - Movimento/Documento");
+    ASSERT_EQ(f.Detalhes().size(), 2);
+    EXPECT_EQ(f.Detalhes()[1]->DataSet()->RecordCount(), 1);
+
+    // Ticking 46 unticks 45, as the user sees it; ticking 47 changes nothing else.
+    Item(lista, "46")->setCheckState(Qt::Checked);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Item(lista, "45")->checkState(), Qt::Unchecked);
+    Item(lista, "47")->setCheckState(Qt::Checked);
+    EXPECT_EQ(f.DataSet()->FieldByName("MODULOSUBDIVISAO").AsString(), "1;46;47;60");
+    SalvarFigura(f, "nvyr-janela-configuracao-apontamentos.png");
+    EXPECT_TRUE(f.Gravar());
+    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join('\n').toStdString();
+}
+
+}  // namespace
