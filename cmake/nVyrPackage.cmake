@@ -14,3 +14,18 @@ function(nvyr_package name entrada)
   target_link_libraries(${name} PRIVATE nFramework)
   install(TARGETS ${name} LIBRARY DESTINATION ${NVYR_INSTALL_DIR})
 endfunction()
+
+# nvyr_package_tests(NAME OBJ...): the tests of a package folder's tests/, one
+# binary linking the package's units (OBJ) with nVyrCore's for the suite's
+# stand-ins and the module's test fixtures; widget tests run on the offscreen
+# platform through the program's own window start.
+function(nvyr_package_tests name)
+  file(GLOB fontes CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_executable(${name} ${fontes} ${CMAKE_SOURCE_DIR}/framework/tests/nTesteBanco.cpp
+    ${CMAKE_SOURCE_DIR}/core/tests/ui/nVyrMainUi_test.cpp)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/framework/tests ${CMAKE_SOURCE_DIR}/core/tests
+    ${CMAKE_SOURCE_DIR}/core/tests/ui)
+  target_link_libraries(${name} PRIVATE ${ARGN} nVyrCore_obj Qt6::Test GTest::gtest)
+  target_compile_definitions(${name} PRIVATE NVYR_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300 ENVIRONMENT QT_QPA_PLATFORM=offscreen)
+endfunction()

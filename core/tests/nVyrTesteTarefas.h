@@ -10,6 +10,7 @@
 #include "nEsquema_U.h"
 #include "nExcecao_U.h"
 #include "nFormulario_U.h"
+#include "nMenuAcoes_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
 #include "nTesteBanco.h"
@@ -79,6 +80,20 @@ protected:
             return "erro: " + e.Mensagem();
         }
         return "ok";
+    }
+
+    // "name|category|index|1 with a menu entry" of the actions the module set's
+    // menu gets whose name holds the text, sorted.
+    static QStringList AcoesDoMenu(int modulo, const QString& trecho) {
+        TnActionList acoes;
+        nMontarAcoes(acoes, TnPerModulos{modulo}, {});
+        QStringList r;
+        for (int i = 0; i < acoes.Count(); ++i)
+            if (acoes[i].Name.contains(trecho))
+                r << QStringLiteral("%1|%2|%3|%4").arg(acoes[i].Name, acoes[i].Category).arg(acoes[i].Index)
+                         .arg(acoes[i].CriarMenu ? 1 : 0);
+        r.sort();
+        return r;
     }
 
     QVariant Valor(const char* tabela, const char* coluna, const QString& condicao) {

@@ -2,7 +2,6 @@
 // them: the 100% limit on the shares, the running total and the report.
 #include "nFormularios_U.h"
 #include "nFrmVisDataSet_U.h"
-#include "nMenuAcoes_U.h"
 #include "nMensagens_U.h"
 #include "nRelatorios_U.h"
 #include "nVyrDMDepartamentoEscrit_U.h"
@@ -148,17 +147,9 @@ TEST_F(Departamento, MenuEntriesPerSuiteModule) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Modulo);
-        TnActionList acoes;
-        nMontarAcoes(acoes, TnPerModulos{c.Modulo}, {});
-        QStringList achadas;
-        for (int i = 0; i < acoes.Count(); ++i)
-            if (acoes[i].Name.contains("DepartamentoEscrit"))
-                achadas << QStringLiteral("%1|%2|%3|%4").arg(acoes[i].Name, acoes[i].Category).arg(acoes[i].Index)
-                               .arg(acoes[i].CriarMenu ? 1 : 0);
         QStringList esperadas = c.Esperadas;
-        achadas.sort();
         esperadas.sort();
-        EXPECT_EQ(achadas.join("\n").toStdString(), esperadas.join("\n").toStdString());
+        EXPECT_EQ(AcoesDoMenu(c.Modulo, "DepartamentoEscrit").join("\n").toStdString(), esperadas.join("\n").toStdString());
     }
 }
 

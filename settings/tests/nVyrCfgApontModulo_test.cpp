@@ -1,7 +1,6 @@
 // The entry-count configurations through their data modules: the exclusive
 // subdivisions, the longest list, the details following their header.
 #include "nMensagens_U.h"
-#include "nMenuAcoes_U.h"
 #include "nVyrTesteConfiguracoes.h"
 
 namespace {
@@ -173,17 +172,9 @@ TEST_F(CfgApont, MenuEntriesPerSuiteModule) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Modulo);
-        TnActionList acoes;
-        nMontarAcoes(acoes, TnPerModulos{c.Modulo}, {});
-        QStringList achadas;
-        for (int i = 0; i < acoes.Count(); ++i)
-            if (acoes[i].Name.contains("CfgApont"))
-                achadas << QStringLiteral("%1|%2|%3|%4").arg(acoes[i].Name, acoes[i].Category).arg(acoes[i].Index)
-                               .arg(acoes[i].CriarMenu ? 1 : 0);
         QStringList esperadas = c.Esperadas;
-        achadas.sort();
         esperadas.sort();
-        EXPECT_EQ(achadas.join("\n").toStdString(), esperadas.join("\n").toStdString());
+        EXPECT_EQ(AcoesDoMenu(c.Modulo, "CfgApont").join("\n").toStdString(), esperadas.join("\n").toStdString());
     }
 }
 
