@@ -106,8 +106,9 @@ void TnVyrDPAlterarClassifTarefa::Executar() {
     }
     std::unique_ptr<TnClientDataSet> tarefas =
         ExecutarSQL(QStringLiteral("select CODIGOTAREFA, CLASSIFTAREFA from TAREFA"), QVariantList{}, true, true);
-    if (tarefas->IsEmpty()) return;
-    if (nMessageDlg(nMensagem("nVyrSAlterarEstrPTarefaAtencao") + QStringLiteral("\r\n") +
+    // An empty plan has nothing to lay out: the mask is stored without asking.
+    if (!tarefas->IsEmpty() &&
+        nMessageDlg(nMensagem("nVyrSAlterarEstrPTarefaAtencao") + QStringLiteral("\r\n") +
                         nMensagem("nVyrSAlterarEstrPTarefaConfirmacao"),
                     mtConfirmation, {QStringLiteral("Sim"), QStringLiteral("Não")}) != 0)
         return;

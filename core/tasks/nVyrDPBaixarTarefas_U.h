@@ -24,6 +24,8 @@ public:
     static TnDefinicaoForm Definicao();
 
     void Executar() override;
+    // The ticks are the user's, on the form.
+    bool SomenteNaJanela() const override { return true; }
     void npqPowerParamParamChange(TnItemPowerParam& item);
     // The form: the build button, the list filling the form with its menu,
     // the execute action turned into the write (F4), the order's exit.

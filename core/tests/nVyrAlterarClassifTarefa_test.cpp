@@ -199,7 +199,7 @@ TEST_F(AlterarClassifTarefa, AFailedWriteRollsEverythingBack) {
     }
 }
 
-TEST_F(AlterarClassifTarefa, EmptyPlanOrAnswerNoWritesNothing) {
+TEST_F(AlterarClassifTarefa, AnswerNoWritesNothingAnEmptyPlanTakesTheMaskWithoutAsking) {
     EXPECT_EQ(Alterar("99.999.9", "Não"), "");
     EXPECT_EQ(FRoteiro->Perguntas().size(), 1);
     EXPECT_EQ(Classificacoes(), Plano);
@@ -210,8 +210,11 @@ TEST_F(AlterarClassifTarefa, EmptyPlanOrAnswerNoWritesNothing) {
     FProcesso.reset();
     EXPECT_EQ(Alterar("99.999.9"), "");
     EXPECT_TRUE(FRoteiro->Perguntas().isEmpty());
-    EXPECT_EQ(Mascara().toString(), "9.99.999");
-    EXPECT_EQ(Mensagens().size(), 0);
+    EXPECT_EQ(Mascara().toString(), "99.999.9");
+    EXPECT_EQ(dynamic_cast<TnDMPowerParam*>(FProcesso.get())->GetValues("pMascAtual"), "99.999.9");
+    ASSERT_EQ(Mensagens().size(), 2);
+    EXPECT_EQ(Mensagens()[0].Texto, nMensagem("nVyrSAlterarEstrPTarefaResultado", "0"));
+    EXPECT_EQ(FRoteiro->Avisos(), QStringList({"Operação concluída!"}));
 }
 
 TEST_F(AlterarClassifTarefa, WithoutACurrentMaskItIsOpenToTyping) {

@@ -47,6 +47,11 @@ TEST_F(ProcessosTarefaLinhaComando, EachProcessRunsAsAJob) {
         {{"TnVyrDPAtualizarUsuarioResp", "pCodigoUsuarioOrigem=7", "--answer", "Sim"}, 1, "Usuário 7 não cadastrado."},
         {{"TnVyrDPLimparTarefaMovim", "pDataInicial=31/01/2025", "pDataFinal=01/01/2025", "--answer", "Sim"},
          1, nMensagem("nJupSValidarData")},
+        // Without --answer the question is refused and says how to answer it.
+        {{"TnVyrDPLimparTarefaMovim", "pDataInicial=01/01/2025", "pDataFinal=31/01/2025", "pTipoLimpeza=2"},
+         1, "Responda com --answer \"Sim\" ou --answer \"Não\"."},
+        {{"TnVyrDPBaixarTarefas", "pCodigoTarefa=2", "pData=01/01/2025", "pDataFim=31/01/2025"},
+         1, "O processo \"Baixar Múltiplas Tarefas\" (TnVyrDPBaixarTarefas) funciona somente na sua janela"},
         {{"TnVyrDPLimparTarefaMovim", "pDataInicial=01/01/2025", "pDataFinal=31/01/2025", "pTipoLimpeza=2", "--answer",
           "Sim"},
          0, "1 Movimento(s) excluído(s) do período 01/01/2025 - 31/01/2025."},

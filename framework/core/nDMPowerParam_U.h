@@ -87,6 +87,9 @@ public:
     // The form's close: with changes not saved the user is asked whether to
     // leave them. False keeps the form open.
     virtual bool PodeFechar();
+    // A process whose work is done on its form (a list the user ticks):
+    // `nvyr run` refuses it and points to the window.
+    virtual bool SomenteNaJanela() const { return false; }
 
 private:
     bool FExecutando = false;

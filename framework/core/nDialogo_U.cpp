@@ -3,14 +3,25 @@
 #include "nExcecao_U.h"
 
 namespace {
+
 TnServicoDialogo* Servico = nullptr;
+
+// The command line's way to give each answer: Responda com --answer "Sim" ou --answer "Não".
+QString ComoResponder(const QStringList& botoes) {
+    QStringList opcoes;
+    for (const QString& b : botoes) opcoes << QStringLiteral("--answer \"%1\"").arg(QString(b).remove(QLatin1Char('&')));
+    if (opcoes.isEmpty()) opcoes << QStringLiteral("--answer OK");
+    const QString ultima = opcoes.takeLast();
+    return QStringLiteral("Responda com %1.").arg(opcoes.isEmpty() ? ultima : opcoes.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + ultima);
 }
+
+}  // namespace
 
 int TnDialogoRoteiro::MessageDlg(const QString& texto, TnTipoDialogo, const QStringList& botoes, int, int,
                                  const QString& titulo) {
     FPerguntas << texto;
     FTitulos << titulo;
-    if (FRespostas.isEmpty()) throw EnErro(QStringLiteral("Pergunta sem resposta: %1").arg(texto));
+    if (FRespostas.isEmpty()) throw EnErro(QStringLiteral("Pergunta sem resposta: %1\n%2").arg(texto, ComoResponder(botoes)));
     const QString r = FRespostas.takeFirst().trimmed();
     for (qsizetype i = 0; i < botoes.size(); ++i)
         if (botoes[i].compare(r, Qt::CaseInsensitive) == 0) return static_cast<int>(i);

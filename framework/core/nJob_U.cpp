@@ -116,6 +116,9 @@ int Run(const TnLinhaComando& l) {
     std::unique_ptr<TnDM> dm = classe->Criar();
     auto* processo = qobject_cast<TnDMPowerParam*>(dm.get());
     if (!processo) throw EnErro(QStringLiteral("A classe %1 não é um processo.").arg(classe->Nome()));
+    if (processo->SomenteNaJanela())
+        throw EnErro(QStringLiteral("O processo \"%1\" (%2) funciona somente na sua janela: abra-o pelo menu do programa.")
+                         .arg(processo->npqPowerParam.Caption, classe->Nome()));
 
     for (const QString& a : l.Atribuicoes) {
         const qsizetype igual = a.indexOf(QLatin1Char('='));
