@@ -4,6 +4,7 @@
 #include "nConfig_U.h"
 #include "nDMImage_U.h"
 #include "nDireitoUsuario_U.h"
+#include "nEstadoJanela_U.h"
 #include "nExcecao_U.h"
 #include "nFormularios_U.h"
 #include "nFrmLogin_U.h"
@@ -83,7 +84,8 @@ bool Entrar(const QString& titulo, const TnLinhaComando& linha, TnFrmMenuHalvern
 void Mostrar(TnFrmMenuHalvern& menu) {
     const QString foto = qEnvironmentVariable("NVYR_SCREENSHOT");
     if (foto.isEmpty()) {
-        menu.showMaximized();
+        if (nLembrarJanela(menu, QString::fromLatin1(menu.metaObject()->className()))) menu.show();
+        else menu.showMaximized();
     } else {
         menu.show();
         // Once the window has laid itself out: its picture, then the end.

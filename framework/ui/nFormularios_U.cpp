@@ -2,6 +2,7 @@
 
 #include "nDMDataSet_U.h"
 #include "nDMPowerParam_U.h"
+#include "nEstadoJanela_U.h"
 #include "nDireitoUsuario_U.h"
 #include "nExcecao_U.h"
 #include "nFrmConGrid_U.h"
@@ -174,6 +175,10 @@ QWidget* ShowForm(const QString& nomeClasse, TnAction* action, int estilo, const
     QWidget* w = CriarForm(nomeClasse, action, estilo, parametro);
     w->setAttribute(Qt::WA_DeleteOnClose);
     Dimensionar(w);
+    const bool hospedado = estilo == nefNormal && FHospedarForm;
+    // Hosted first: a screen in the main window keeps no size of its own.
+    if (hospedado) FHospedarForm(w);
+    nLembrarJanela(*w, nFindClass(nomeClasse)->Nome());
     if (estilo == nefModal) {
         QEventLoop laco;
         QObject::connect(w, &QObject::destroyed, &laco, &QEventLoop::quit);
@@ -182,8 +187,7 @@ QWidget* ShowForm(const QString& nomeClasse, TnAction* action, int estilo, const
         laco.exec();
         return nullptr;
     }
-    if (estilo == nefNormal && FHospedarForm) FHospedarForm(w);
-    else w->show();
+    if (!hospedado) w->show();
     if (auto* f = qobject_cast<TnFrmVisDataSet*>(w)) f->SetarFocoPrimeiro();
     return w;
 }

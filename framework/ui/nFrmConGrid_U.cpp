@@ -157,7 +157,7 @@ void TnFrmConGrid::AjustarColunas() {
     auto* grade = qobject_cast<QTableView*>(FVista);
     auto* modelo = grade ? qobject_cast<TnModeloDataSet*>(grade->model()) : nullptr;
     if (!modelo) return;
-    for (int c = 0; c < modelo->columnCount(); ++c) grade->setColumnWidth(c, modelo->LarguraColuna(c, grade->fontMetrics()));
+    modelo->AjustarColunas(*grade);
 }
 
 int TnFrmConGrid::RecNoDe(const QModelIndex& indice) const { return indice.isValid() ? indice.row() + 1 : 0; }

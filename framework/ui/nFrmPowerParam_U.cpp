@@ -208,7 +208,7 @@ QWidget* TnFrmPowerParam::MontarGrade() {
 
 void TnFrmPowerParam::AjustarGrade() {
     auto* modelo = qobject_cast<TnModeloDataSet*>(FGrade->model());
-    for (int c = 0; c < modelo->columnCount(); ++c) FGrade->setColumnWidth(c, modelo->LarguraColuna(c, FGrade->fontMetrics()));
+    modelo->AjustarColunas(*FGrade);
 }
 
 QWidget* TnFrmPowerParam::MontarRodape() {

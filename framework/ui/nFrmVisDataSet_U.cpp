@@ -414,10 +414,8 @@ QWidget* TnFrmVisDataSet::MontarGrade() {
     FGrade->horizontalHeader()->setStretchLastSection(true);
     FGrade->horizontalHeader()->setHighlightSections(false);
     FGrade->installEventFilter(this);
-    connect(FModelo, &QAbstractItemModel::modelReset, this, [this] {
-        for (int c = 0; c < FModelo->columnCount(); ++c) FGrade->setColumnWidth(c, FModelo->LarguraColuna(c, FGrade->fontMetrics()));
-    });
-    for (int c = 0; c < FModelo->columnCount(); ++c) FGrade->setColumnWidth(c, FModelo->LarguraColuna(c, FGrade->fontMetrics()));
+    connect(FModelo, &QAbstractItemModel::modelReset, this, [this] { FModelo->AjustarColunas(*FGrade); });
+    FModelo->AjustarColunas(*FGrade);
     connect(FGrade, &QAbstractItemView::doubleClicked, this, [this] { Alterar(); });
     divisor->addWidget(FGrade);
     QList<TnField*> campos;

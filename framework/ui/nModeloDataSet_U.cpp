@@ -6,8 +6,10 @@
 
 #include <QAbstractItemView>
 #include <QFontMetrics>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QSignalBlocker>
+#include <QTableView>
 
 namespace {
 
@@ -249,6 +251,16 @@ int TnModeloDataSet::LarguraColuna(int coluna, const QFontMetrics& fm) const {
     return f ? LarguraCampo(*f, fm) : 80;
 }
 
+void TnModeloDataSet::AjustarColunas(QTableView& grade) {
+    FAjustando = true;
+    for (int c = 0; c < columnCount(); ++c) {
+        const TnField* f = Campo(c);
+        const int lembrada = f ? FLarguras.value(f->FieldName).toInt() : 0;
+        grade.setColumnWidth(c, lembrada > 0 ? lembrada : LarguraColuna(c, grade.fontMetrics()));
+    }
+    FAjustando = false;
+}
+
 int TnModeloDataSet::LarguraCampo(const TnField& campo, const QFontMetrics& fm) {
     const TnField* f = &campo;
     int caracteres = f->DisplayWidth;
@@ -287,6 +299,11 @@ void TnModeloDataSet::Ligar(QAbstractItemView* view) {
     };
     connect(this, &TnModeloDataSet::LinhaAtualMudou, view, mostrar);
     connect(this, &QAbstractItemModel::modelReset, view, [this, mostrar] { mostrar(Linha()); });
+    // A width the user drags is the column's from then on.
+    if (auto* grade = qobject_cast<QTableView*>(view))
+        connect(grade->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int c, int, int largura) {
+            if (const TnField* f = Campo(c); f && !FAjustando) FLarguras.insert(f->FieldName, largura);
+        });
     connect(view->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this](const QModelIndex& i) {
         if (!i.isValid() || i.row() == Linha()) return;
         try {

@@ -7,11 +7,13 @@
 
 #include <QAbstractTableModel>
 #include <QPointer>
+#include <QVariantMap>
 #include <exception>
 #include <functional>
 
 class QAbstractItemView;
 class QFontMetrics;
+class QTableView;
 
 class TnModeloDataSet : public QAbstractTableModel {
     Q_OBJECT
@@ -29,6 +31,11 @@ public:
     void AtualizarColunas();
     // Width of the column for its field: DisplayWidth characters, or the value's size.
     int LarguraColuna(int coluna, const QFontMetrics& fm) const;
+    // Every column of the grid at the width the user left it (Larguras), else LarguraColuna.
+    void AjustarColunas(QTableView& grade);
+    // Widths the user gave the columns, by field name; a reset of the grid keeps them.
+    const QVariantMap& Larguras() const { return FLarguras; }
+    void SetLarguras(const QVariantMap& larguras) { FLarguras = larguras; }
     static int LarguraCampo(const TnField& campo, const QFontMetrics& fm);
     static int Alinhamento(const TnField& campo);   // Qt::Alignment of its cells
     // Keeps the view's current row and the data set's in step, both ways.
@@ -66,4 +73,6 @@ private:
     int FBuscadas = 0;
     bool FComInsercao = false;
     int FLinhaAnterior = -1;
+    QVariantMap FLarguras;
+    bool FAjustando = false;
 };
