@@ -35,6 +35,8 @@ TEST_F(Job, InitCreatesAdministratorOnceAndRunExecutesProcess) {
     TnResultado r = Nvyr({"init", "--user", "gerente"});
     ASSERT_EQ(r.Codigo, 0) << r.Erro.toStdString();
     EXPECT_TRUE(r.Saida.contains("Administrador gerente criado.")) << r.Saida.toStdString();
+    // The rights catalogue is there for the administrator to grant from, before any desktop start.
+    EXPECT_TRUE(nDMSQLDataSet.PegarTemRegistro("DIREITO", "NOMEDIREITO", "NOMEDIREITO = 'AlterarTempoUsoOutroUsuario'"));
     r = Nvyr({"init"});   // a second init converts and creates nobody
     EXPECT_EQ(r.Codigo, 0);
     EXPECT_FALSE(r.Saida.contains("criado"));
