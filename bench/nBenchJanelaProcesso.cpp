@@ -31,6 +31,7 @@
 namespace {
 
 const char* const Senha = "bench";
+const int Rodadas = 2;
 // Nine monthly tasks and a weekly one: about 160 movements per establishment in a year.
 const QList<int> Periodos{4, 4, 4, 4, 1, 4, 4, 4, 4, 4};
 const QStringList Valores{QStringLiteral("pPeriodo=1;2;3;4"), QStringLiteral("pDataInicial=01/01/2025"),
@@ -120,21 +121,29 @@ int main(int argc, char* argv[]) {
     nInstalarFormularios();
     nInstalarDialogosJanela();
     QTemporaryDir pasta;
-    const QString base = pasta.filePath("base.db"), headless = pasta.filePath("headless.db"),
-                  janela = pasta.filePath("janela.db");
+    const QString base = pasta.filePath("base.db");
     try {
         Semear(base, estabs, tarefas);
-        QFile::copy(base, headless);
-        QFile::copy(base, janela);
-
-        const double linha = Headless(headless);
-        double execucao = 0;
-        const double tela = Janela(janela, execucao);
+        // Each path twice on fresh copies, in turn; the best of each counts
+        // (the machine is shared).
+        double linha = 1e300, tela = 1e300, execucao = 1e300;
+        for (int r = 0; r < Rodadas; ++r) {
+            const QString headless = pasta.filePath(QStringLiteral("headless%1.db").arg(r)),
+                          janela = pasta.filePath(QStringLiteral("janela%1.db").arg(r));
+            QFile::copy(base, headless);
+            QFile::copy(base, janela);
+            linha = std::min(linha, Headless(headless));
+            double e = 0;
+            tela = std::min(tela, Janela(janela, e));
+            execucao = std::min(execucao, e);
+            if (r + 1 < Rodadas) nFecharBancoDoPrograma();
+        }
         const int movimentos = Movimentos();
         const double cadastro = AbrirCadastro();
         nFecharBancoDoPrograma();
 
-        std::printf("%d establishments x %d tasks, 12 months: %d movements\n", estabs, tarefas, movimentos);
+        std::printf("%d establishments x %d tasks, 12 months: %d movements (best of %d)\n", estabs, tarefas, movimentos,
+                    Rodadas);
         std::printf("nvyr run (open, log in, run):              %8.3f s\n", linha);
         std::printf("window (open, log in, form, run):          %8.3f s  (the run itself %.3f s)\n", tela, execucao);
         std::printf("window speed / headless speed:             %8.2f  (aim 0.80)\n", linha / tela);

@@ -126,6 +126,11 @@ void TnVyrDPAlterarClassifTarefa::Executar() {
         nDMSQLDataSet.UpDateValorCampo(QStringLiteral("OPCAOSISTEMA"), QStringLiteral("MASCCLASSIFTAREFA"),
                                        ValorParaSQL(mascara, ftString), {});
         conexao.Commit(1);
+    } catch (const EnAbort&) {
+        // A cancelled run is no failure to report: undone, and ended quietly.
+        conexao.RollBack(1);
+        FAlterados = 0;
+        throw;
     } catch (const EnErro& e) {
         conexao.RollBack(1);
         FAlterados = 0;

@@ -252,6 +252,27 @@ TEST_F(GerarTarefaMovim, FailureKeepsWhatWasWrittenBeforeIt) {
     }
 }
 
+TEST_F(GerarTarefaMovim, ACancelEndsTheRunAtTheNextTaskKeepingWhatWasWritten) {
+    // Cancel pressed as soon as the run shows its progress.
+    FApresentarProgresso = [](TnProgresso& progresso) {
+        progresso.OnMudou = [&progresso](const TnProgresso& x) {
+            if (x.BarraTotal().Total > 0) progresso.Cancelar();
+        };
+    };
+    TnVyrDPGerarTarefaMovim& p = Processo();
+    p.SetValues("pPeriodo", "1;4");
+    p.SetValues("pDataInicial", "01/01/2025");
+    p.SetValues("pDataFinal", "31/01/2025");
+    EXPECT_THROW(p.ExecutarProtegido(), EnCancelado);
+    FApresentarProgresso = nullptr;
+    EXPECT_FALSE(FConexao->InTransaction());
+    // The head office's first task was written before the next step saw the request.
+    std::unique_ptr<TnDMConexao> outra = NovaConexao();
+    EXPECT_EQ(ExecutarSQL("select count(*) as N from TAREFAMOVIM", QVariantMap(), outra.get())->FieldByName("N").AsInteger(), 1);
+    EXPECT_EQ(Movimentos(), QStringList{"1/2/2025-01-10"});
+    EXPECT_EQ(p.Mensagem.Textos(), QStringList{nMensagem("nFwSOperacaoCancelada")});
+}
+
 TEST_F(GerarTarefaMovim, MenuEntryAndParameters) {
     TnVyrDPGerarTarefaMovim& p = Processo();
     QStringList nomes;

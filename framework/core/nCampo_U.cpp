@@ -11,18 +11,38 @@
 
 namespace {
 
+// Digits of t from inicio, as a number; -1 when one is not a digit.
+int Digitos(const QString& t, qsizetype inicio, qsizetype tamanho) {
+    int n = 0;
+    for (qsizetype i = inicio; i < inicio + tamanho; ++i) {
+        if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return -1;
+        n = n * 10 + (t[i].unicode() - '0');
+    }
+    return n;
+}
+
 // "yyyy-MM-dd", the form the databases hand dates back in, read without the
 // format parser; anything else (or an invalid date) is left to the formats.
 QDate DataISO(const QString& t) {
     if (t.size() < 10 || t[4] != QLatin1Char('-') || t[7] != QLatin1Char('-')) return {};
-    int partes[3] = {0, 0, 0};
-    const int inicio[3] = {0, 5, 8}, tamanho[3] = {4, 2, 2};
-    for (int p = 0; p < 3; ++p)
-        for (int i = inicio[p]; i < inicio[p] + tamanho[p]; ++i) {
-            if (t[i] < QLatin1Char('0') || t[i] > QLatin1Char('9')) return {};
-            partes[p] = partes[p] * 10 + (t[i].unicode() - '0');
-        }
-    return QDate(partes[0], partes[1], partes[2]);
+    const int ano = Digitos(t, 0, 4), mes = Digitos(t, 5, 2), dia = Digitos(t, 8, 2);
+    if (ano < 0 || mes < 0 || dia < 0) return {};
+    return QDate(ano, mes, dia);
+}
+
+// "yyyy-MM-dd hh:mm:ss" with "T" or a blank between and an optional ".zzz",
+// the form SQLite keeps date-times in, read without the format parser (which
+// looks for time zone names on every call).
+QDateTime DataHoraISO(const QString& t) {
+    if ((t.size() != 19 && t.size() != 23) || (t[10] != QLatin1Char(' ') && t[10] != QLatin1Char('T')) ||
+        t[13] != QLatin1Char(':') || t[16] != QLatin1Char(':') || (t.size() == 23 && t[19] != QLatin1Char('.')))
+        return {};
+    const QDate d = DataISO(t);
+    const int h = Digitos(t, 11, 2), m = Digitos(t, 14, 2), s = Digitos(t, 17, 2);
+    const int ms = t.size() == 23 ? Digitos(t, 20, 3) : 0;
+    if (!d.isValid() || h < 0 || m < 0 || s < 0 || ms < 0) return {};
+    const QTime hora(h, m, s, ms);
+    return hora.isValid() ? QDateTime(d, hora) : QDateTime();
 }
 
 QDate TextoParaData(const QString& t) {
@@ -31,6 +51,7 @@ QDate TextoParaData(const QString& t) {
 }
 
 QDateTime TextoParaDataHora(const QString& t) {
+    if (const QDateTime dt = DataHoraISO(t); dt.isValid()) return dt;
     for (const QString& f : {nFormatoDataHora(), QStringLiteral("yyyy-MM-dd hh:mm:ss"), QStringLiteral("yyyy-MM-ddThh:mm:ss.zzz"),
                              QStringLiteral("yyyy-MM-ddThh:mm:ss"), QStringLiteral("dd/MM/yyyy hh:mm:ss"),
                              QStringLiteral("dd/MM/yyyy hh:mm")}) {

@@ -58,26 +58,35 @@ bool EhNumero(const QVariant& v) {
     }
 }
 
+template <class T>
+int Ordem(const T& x, const T& y) {
+    return x < y ? -1 : (x > y ? 1 : 0);
+}
+
 // Nulls first; numbers, dates and texts each in their own order.
 int Comparar(const QVariant& a, const QVariant& b, bool semCaixa) {
+    // Values of one field share their type: read in place, without conversions.
+    if (a.typeId() == b.typeId() && !a.isNull() && !b.isNull()) {
+        switch (a.typeId()) {
+        case QMetaType::Int: return Ordem(*static_cast<const int*>(a.constData()), *static_cast<const int*>(b.constData()));
+        case QMetaType::LongLong:
+            return Ordem(*static_cast<const qlonglong*>(a.constData()), *static_cast<const qlonglong*>(b.constData()));
+        case QMetaType::QDate:
+            return Ordem(*static_cast<const QDate*>(a.constData()), *static_cast<const QDate*>(b.constData()));
+        default: break;
+        }
+    }
     if (a.isNull() || b.isNull()) return a.isNull() == b.isNull() ? 0 : (a.isNull() ? -1 : 1);
     if (EhNumero(a) && EhNumero(b)) {
         if (!EhDecimal(a) && !EhDecimal(b) && a.metaType().id() != QMetaType::Double &&
-            b.metaType().id() != QMetaType::Double) {
-            const qint64 x = a.toLongLong(), y = b.toLongLong();
-            return x < y ? -1 : (x > y ? 1 : 0);
-        }
+            b.metaType().id() != QMetaType::Double)
+            return Ordem(a.toLongLong(), b.toLongLong());
         const TnDecimal x = TnDecimal::DeVariant(a), y = TnDecimal::DeVariant(b);
         return x < y ? -1 : (x == y ? 0 : 1);
     }
-    if (a.metaType().id() == QMetaType::QDate && b.metaType().id() == QMetaType::QDate) {
-        const QDate x = a.toDate(), y = b.toDate();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
-    if (a.metaType().id() == QMetaType::QDateTime && b.metaType().id() == QMetaType::QDateTime) {
-        const QDateTime x = a.toDateTime(), y = b.toDateTime();
-        return x < y ? -1 : (x > y ? 1 : 0);
-    }
+    if (a.metaType().id() == QMetaType::QDate && b.metaType().id() == QMetaType::QDate) return Ordem(a.toDate(), b.toDate());
+    if (a.metaType().id() == QMetaType::QDateTime && b.metaType().id() == QMetaType::QDateTime)
+        return Ordem(a.toDateTime(), b.toDateTime());
     return QString::compare(a.toString(), b.toString(), semCaixa ? Qt::CaseInsensitive : Qt::CaseSensitive);
 }
 
@@ -441,13 +450,17 @@ void TnClientDataSet::Reconstruir(qint64 manterId) {
         for (const QString& n : FIndexCampos.split(QLatin1Char(';'), Qt::SkipEmptyParts))
             chaves.append({FieldByName(n.trimmed()).Index(), desc.contains(n.trimmed(), Qt::CaseInsensitive),
                            def && def->CaseInsensitive});
-        std::stable_sort(FVisiveis.begin(), FVisiveis.end(), [&](int a, int b) {
+        const auto antes = [&](int a, int b) {
             for (const Chave& c : chaves) {
                 const int r = Comparar(FLinhas[a].Valores[c.Campo], FLinhas[b].Valores[c.Campo], c.SemCaixa);
                 if (r != 0) return c.Desc ? r > 0 : r < 0;
             }
             return false;
-        });
+        };
+        // Rows usually come from the database in the index's order already:
+        // one pass tells, instead of a sort.
+        if (!std::is_sorted(FVisiveis.begin(), FVisiveis.end(), antes))
+            std::stable_sort(FVisiveis.begin(), FVisiveis.end(), antes);
     }
     int cursor = -1;
     if (manterId) {

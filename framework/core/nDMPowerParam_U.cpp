@@ -46,12 +46,26 @@ void TnDMPowerParam::ExecutarProtegido() {
     FExecutando = true;
     try {
         Executar();
+    } catch (const EnCancelado& e) {
+        Interrompido(tinhaTransacao);
+        AvisarCancelado(e);
+        throw;
     } catch (...) {
-        FExecutando = false;
-        if (nDMConexao && !tinhaTransacao && nDMConexao->InTransaction()) nDMConexao->RollBack(1);
+        Interrompido(tinhaTransacao);
         throw;
     }
     FExecutando = false;
+}
+
+// A run that ended by an exception: a transaction it left open is undone.
+void TnDMPowerParam::Interrompido(bool tinhaTransacao) {
+    FExecutando = false;
+    if (nDMConexao && !tinhaTransacao && nDMConexao->InTransaction()) nDMConexao->RollBack(1);
+}
+
+void TnDMPowerParam::AvisarCancelado(const EnCancelado& e) {
+    const QList<TnLinhaMensagem>& linhas = Mensagem.Linhas();
+    if (linhas.isEmpty() || linhas.back().Texto != e.Mensagem()) Mensagem.Adicionar(0, e.Mensagem());
 }
 
 void TnDMPowerParam::ConfigurarForm(TnFormulario& form) {

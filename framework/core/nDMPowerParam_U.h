@@ -3,6 +3,7 @@
 
 #include "nArvoreMensagem_U.h"
 #include "nDM_U.h"
+#include "nExcecao_U.h"
 #include "nFormulario_U.h"
 #include "nListaMensagem_U.h"
 #include "nPowerParam_U.h"
@@ -69,8 +70,11 @@ public:
     bool Executando() const { return FExecutando; }
 
     // Runs Executar once at a time: a second call while running is refused.
-    // A transaction Executar opened and left open when it failed is undone.
+    // A transaction Executar opened and left open when it failed is undone;
+    // a cancelled run says so in the message list (AvisarCancelado).
     void ExecutarProtegido();
+    // The message list's last line says the run was cancelled (added once).
+    void AvisarCancelado(const EnCancelado& e);
 
     std::unique_ptr<TnProgresso> CriarProgresso() { return ::CriarProgresso(this); }
 
@@ -92,6 +96,8 @@ public:
     virtual bool SomenteNaJanela() const { return false; }
 
 private:
+    void Interrompido(bool tinhaTransacao);
+
     bool FExecutando = false;
     int FRecusados = 0;
     bool FTemAlteracao = false;

@@ -1,9 +1,21 @@
 #include "nDataUtil_U.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <chrono>
 
 namespace {
+
+// While TZ is unset, the C library checks the zone file again at every local
+// time conversion (a file system call per date-time read: seconds over a
+// register of 200,000 rows). Naming the same file in TZ when the framework
+// loads has it read once; the zone stays the machine's.
+const bool FusoDoSistemaFixado = [] {
+    const char* const arquivo = "/etc/localtime";
+    if (qEnvironmentVariableIsSet("TZ") || !QFileInfo::exists(QString::fromLatin1(arquivo))) return false;
+    qputenv("TZ", QByteArray(":") + arquivo);
+    return true;
+}();
 
 QString Dois(int n) { return QString::number(n).rightJustified(2, QLatin1Char('0')); }
 

@@ -1,5 +1,7 @@
 #include "nExcecao_U.h"
 
+#include "nMensagens_U.h"
+
 EnErro::EnErro(const QString& mensagem)
     : std::runtime_error(mensagem.toStdString()), FMensagem(mensagem) {}
 
@@ -15,6 +17,10 @@ EnParam::EnParam(const QString& item, const QString& mensagem)
     : EnErro(mensagem), FItem(item) {}
 
 EnAbort::EnAbort() : EnErro(QStringLiteral("Operação abortada")) {}
+
+EnAbort::EnAbort(const QString& mensagem) : EnErro(mensagem) {}
+
+EnCancelado::EnCancelado() : EnAbort(nMensagem(QStringLiteral("nFwSOperacaoCancelada"))) {}
 
 void Abort() { throw EnAbort(); }
 

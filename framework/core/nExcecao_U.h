@@ -63,6 +63,16 @@ private:
 class EnAbort : public EnErro {
 public:
     EnAbort();
+
+protected:
+    explicit EnAbort(const QString& mensagem);
+};
+
+// Ends a run the user cancelled (TnProgresso::Cancelar): quiet like an
+// abort; the process's message list says it was cancelled.
+class EnCancelado : public EnAbort {
+public:
+    EnCancelado();
 };
 
 [[noreturn]] void Abort();

@@ -38,6 +38,7 @@ const TnMensagem Catalogo[] = {
     {"nFwSConfigNaoGravada", "Não foi possível gravar a configuração em %1: %2"},
     {"nFwSIniNomeInvalido", "Nome inválido no arquivo de configuração: \"%1\"."},
     {"nFwSIniValorInvalido", "O valor de %1 não pode conter quebra de linha."},
+    {"nFwSOperacaoCancelada", "Operação cancelada pelo usuário."},
 
     // Period selection
     {"nVyrSPeriodoSelecaoInvalido", "Período inválido: a data final é anterior à data inicial."},

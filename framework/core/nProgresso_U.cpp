@@ -1,5 +1,7 @@
 #include "nProgresso_U.h"
 
+#include "nExcecao_U.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
@@ -7,23 +9,23 @@ std::function<void(TnProgresso&)> FApresentarProgresso;
 
 void TnProgresso::MostrarSimples(QObject*) {
     FModo = Simples;
-    Avisar();
+    Avisar(true);
 }
 
 void TnProgresso::MostrarMultiplo(QObject*) {
     FModo = Multiplo;
-    Avisar();
+    Avisar(true);
 }
 
 void TnProgresso::MostrarTexto(QObject*, const QString& texto) {
     FModo = Texto;
     FTexto = texto;
-    Avisar();
+    Avisar(true);
 }
 
 void TnProgresso::ConfigurarProgressoTotal(int inicio, int total, const QString& caption) {
     FTotal = {inicio, total, caption};
-    Avisar();
+    Avisar(true);
 }
 
 void TnProgresso::ConfigurarProgressoParcial(int inicio, int total, const QString& caption) {
@@ -32,11 +34,13 @@ void TnProgresso::ConfigurarProgressoParcial(int inicio, int total, const QStrin
 }
 
 void TnProgresso::IncProgressoTotal(int passo) {
+    VerificarCancelado();
     FTotal.Posicao += passo == 0 ? 1 : passo;
     Avisar();
 }
 
 void TnProgresso::IncProgressoParcial(int passo) {
+    VerificarCancelado();
     FParcial.Posicao += passo == 0 ? 1 : passo;
     Avisar();
 }
@@ -46,8 +50,15 @@ void TnProgresso::LimparProgressoParcial() {
     Avisar();
 }
 
-void TnProgresso::Avisar() {
-    if (OnMudou) OnMudou(*this);
+void TnProgresso::VerificarCancelado() const {
+    if (FCancelado) throw EnCancelado();
+}
+
+void TnProgresso::Avisar(bool jaJa) {
+    if (jaJa || !FUltimoAviso.isValid() || FUltimoAviso.elapsed() >= IntervaloAviso) {
+        FUltimoAviso.start();
+        if (OnMudou) OnMudou(*this);
+    }
     nProcessarMensagens();
 }
 

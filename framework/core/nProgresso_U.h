@@ -1,7 +1,10 @@
 // Progress of a long run: one bar or two (total and partial), and a text.
 // Headless: a window or the command line shows it through the presenter hook.
+// Views hear of changes on a clock, not at every step, and may ask the run to
+// end (Cancelar); the run ends at its next step by EnCancelado.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -17,14 +20,25 @@ class TnProgresso {
 public:
     enum TnModo { Oculto, Simples, Multiplo, Texto };
 
+    // Views hear of steps at most this often (ms); a new mode and a new
+    // total bar reach them at once.
+    static constexpr int IntervaloAviso = 200;
+
     void MostrarSimples(QObject* parent = nullptr);
     void MostrarMultiplo(QObject* parent = nullptr);
     void MostrarTexto(QObject* parent, const QString& texto);
     void ConfigurarProgressoTotal(int inicio, int total, const QString& caption = {});
     void ConfigurarProgressoParcial(int inicio, int total, const QString& caption = {});
+    // A step: raises EnCancelado when the run was asked to end.
     void IncProgressoTotal(int passo = 0);     // 0 means one step
     void IncProgressoParcial(int passo = 0);
     void LimparProgressoParcial();
+
+    // Asks the run to end at its next step (the window's Cancel button).
+    void Cancelar() { FCancelado = true; }
+    bool Cancelado() const { return FCancelado; }
+    // Raises EnCancelado when the run was asked to end; for steps that move no bar.
+    void VerificarCancelado() const;
 
     TnModo Modo() const { return FModo; }
     const TnBarraProgresso& BarraTotal() const { return FTotal; }
@@ -34,12 +48,16 @@ public:
     std::function<void(const TnProgresso&)> OnMudou;
 
 private:
-    void Avisar();
+    // Tells the view when the clock allows (always with jaJa), then lets the
+    // events in, where a Cancel click arrives.
+    void Avisar(bool jaJa = false);
 
     TnModo FModo = Oculto;
     TnBarraProgresso FTotal;
     TnBarraProgresso FParcial;
     QString FTexto;
+    QElapsedTimer FUltimoAviso;
+    bool FCancelado = false;
 };
 
 // Called for every new progress, so a view can attach to it.

@@ -169,6 +169,30 @@ TEST_F(DataSet, RowChangedByAnotherUserIsRefused) {
     EXPECT_EQ(ds->State(), dsEdit);
 }
 
+TEST(Campo, DateTimeTextsAsEnginesAndUsersWriteThem) {
+    TnClientDataSet ds;
+    const TnField& campo = ds.CriarCampo<TnDateTimeField>("MOMENTO");
+    const struct {
+        const char* Texto;
+        QDateTime Esperado;   // invalid: refused
+    } casos[] = {
+        {"2024-03-01 13:45:10.123", QDateTime(QDate(2024, 3, 1), QTime(13, 45, 10, 123))},
+        {"2024-03-01 13:45:10", QDateTime(QDate(2024, 3, 1), QTime(13, 45, 10))},
+        {"2024-03-01T13:45:10", QDateTime(QDate(2024, 3, 1), QTime(13, 45, 10))},
+        {" 01/03/2024 13:45 ", QDateTime(QDate(2024, 3, 1), QTime(13, 45))},
+        {"2024-03-01", QDateTime(QDate(2024, 3, 1), QTime(0, 0))},
+        {"2024-02-30 10:00:00", {}},
+        {"2024-13-01T10:00:00.000", {}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        if (c.Esperado.isValid())
+            EXPECT_EQ(campo.Converter(QString::fromLatin1(c.Texto)).toDateTime(), c.Esperado);
+        else
+            EXPECT_THROW(campo.Converter(QString::fromLatin1(c.Texto)), EnField);
+    }
+}
+
 TEST_F(DataSet, OrderBookmarksAndEvents) {
     auto ds = Abrir(true);
     ds->Indexs = {{"Nome", "NOME", "NOME", false}};

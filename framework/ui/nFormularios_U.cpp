@@ -12,6 +12,7 @@
 #include "nGancho_U.h"
 #include "nRegistroClasse_U.h"
 
+#include <QCursor>
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QMap>
@@ -82,6 +83,15 @@ void Ativar(QWidget* w) {
     w->window()->activateWindow();
 }
 
+// The busy cursor while a screen is made (its data set read); gone however it ends.
+class TnCursorOcupado {
+public:
+    TnCursorOcupado() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~TnCursorOcupado() { QGuiApplication::restoreOverrideCursor(); }
+    TnCursorOcupado(const TnCursorOcupado&) = delete;
+    TnCursorOcupado& operator=(const TnCursorOcupado&) = delete;
+};
+
 // A fair first size: what the form asks for, within the screen.
 void Dimensionar(QWidget* w) {
     QSize s = w->sizeHint();
@@ -145,6 +155,7 @@ TnFrmVisDataSet* nCriarFormDataSet(TnDMDataSet* dm, bool dono, QWidget* parent) 
 }
 
 QWidget* CriarForm(const QString& nomeClasse, TnAction* action, int estilo, const QString& parametro) {
+    const TnCursorOcupado ocupado;
     std::unique_ptr<TnDM> dm = nCriarDMDoUsuario(nomeClasse, action, parametro);
     if (!dm) throw EnErro(QStringLiteral("Classe não registrada: %1").arg(nomeClasse));
     const QString nome = dm->NomeClasse();

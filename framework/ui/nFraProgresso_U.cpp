@@ -2,9 +2,11 @@
 
 #include "nProgresso_U.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -33,15 +35,28 @@ private:
 };
 
 TnFraProgresso::TnFraProgresso(QWidget* parent)
-    : QWidget(parent), FTexto(new QLabel), FTotal(new QProgressBar), FParcial(new QProgressBar) {
+    : QWidget(parent),
+      FTexto(new QLabel),
+      FTotal(new QProgressBar),
+      FParcial(new QProgressBar),
+      FCancelar(new QPushButton(QStringLiteral("&Cancelar"))) {
     setObjectName(QStringLiteral("Progresso"));
     FTexto->setWordWrap(true);
+    FCancelar->setObjectName(QStringLiteral("Cancelar"));
+    FCancelar->setToolTip(QStringLiteral("Encerrar a execução no próximo passo"));
+    connect(FCancelar, &QPushButton::clicked, this, &TnFraProgresso::Cancelar);
+    auto* barras = new QVBoxLayout;
+    barras->setSpacing(2);
+    barras->addWidget(FTotal);
+    barras->addWidget(FParcial);
+    auto* linha = new QHBoxLayout;
+    linha->addLayout(barras, 1);
+    linha->addWidget(FCancelar, 0, Qt::AlignTop);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
     layout->addWidget(FTexto);
-    layout->addWidget(FTotal);
-    layout->addWidget(FParcial);
+    layout->addLayout(linha);
     setVisible(false);
 }
 
@@ -58,6 +73,7 @@ void TnFraProgresso::Seguir(TnProgresso& progresso) {
         anterior->OnMudou = nullptr;
     }
     FSeguido = &progresso;
+    FCancelar->setEnabled(!progresso.Cancelado());
     auto vigia = std::make_shared<TnVigiaProgresso>(this, &progresso);
     progresso.OnMudou = [this, vigia](const TnProgresso& p) {
         (void)vigia;
@@ -70,6 +86,13 @@ void TnFraProgresso::Soltar() {
     FSeguido = nullptr;
     setVisible(false);
     emit Solto();
+}
+
+// The run sees the request at its next step; the button waits for it.
+void TnFraProgresso::Cancelar() {
+    if (!FSeguido) return;
+    FSeguido->Cancelar();
+    FCancelar->setEnabled(false);
 }
 
 void TnFraProgresso::Mostrar(const TnProgresso& p) {

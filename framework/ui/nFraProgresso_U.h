@@ -1,11 +1,12 @@
-// Progress of a run inside a window: a text and one or two bars (total and
-// partial) that follow a TnProgresso while it lives.
+// Progress of a run inside a window: a text, one or two bars (total and
+// partial) and a Cancel button that follow a TnProgresso while it lives.
 #pragma once
 
 #include <QWidget>
 
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class TnProgresso;
 
 class TnFraProgresso : public QWidget {
@@ -22,6 +23,8 @@ public:
     QLabel* Texto() const { return FTexto; }
     QProgressBar* BarraTotal() const { return FTotal; }
     QProgressBar* BarraParcial() const { return FParcial; }
+    // Asks the run followed to end at its next step.
+    QPushButton* BotaoCancelar() const { return FCancelar; }
 
 signals:
     // The progress followed was freed.
@@ -31,9 +34,11 @@ private:
     friend class TnVigiaProgresso;
     void Mostrar(const TnProgresso& p);
     void Soltar();
+    void Cancelar();
 
     QLabel* FTexto;
     QProgressBar* FTotal;
     QProgressBar* FParcial;
+    QPushButton* FCancelar;
     TnProgresso* FSeguido = nullptr;
 };

@@ -269,6 +269,8 @@ bool TnFrmPowerParam::Rodar(const std::function<void()>& passo) {
     try {
         passo();
         ok = true;
+    } catch (const EnCancelado& e) {
+        if (FProcesso) FProcesso->AvisarCancelado(e);
     } catch (const EnAbort&) {
     } catch (const EnParam& e) {
         item = e.Item();

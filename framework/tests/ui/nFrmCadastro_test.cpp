@@ -10,10 +10,12 @@
 #include "nEditorPesquisa_U.h"
 #include "nEditorTexto_U.h"
 #include "nEsquema_U.h"
+#include "nExcecao_U.h"
 #include "nFormularios_U.h"
 #include "nFrmConGrid_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nPacote_U.h"
+#include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
 #include "nServicosJanela_U.h"
 #include "nTesteBanco.h"
@@ -21,6 +23,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDateTimeEdit>
 #include <QListWidget>
 #include <QLabel>
@@ -295,4 +299,44 @@ TEST(Editores, ShowTheValueAndAnswerTheStoredText) {
         }
         EXPECT_EQ(e->Texto(), c.Resposta);
     }
+}
+
+namespace {
+
+// A register of the groups that notes the cursor while its data set opens.
+class TnTesteDMGrupoCursor : public TnDMClientDataSet {
+public:
+    using TnDMClientDataSet::TnDMClientDataSet;
+    static TnTipoObjeto PegarTipoObjeto() { return ntoCadastro; }
+    static QString ChavePrimaria() { return QStringLiteral("CODIGOGRUPO"); }
+    static TnDefinicaoForm Definicao() {
+        return {{},
+                {.CommandText = "select CODIGOGRUPO, DESCRGRUPO from TESTEGRUPO order by CODIGOGRUPO", .Caption = "Grupos"},
+                {nCampoSmallInt("CODIGOGRUPO").Req().Label("Grupo"), nCampoString("DESCRGRUPO", 40).Label("Descrição")}};
+    }
+    void PrepararSQL(QString&) override {
+        const QCursor* c = QGuiApplication::overrideCursor();
+        CursorAoAbrir = c ? c->shape() : Qt::ArrowCursor;
+        if (Falhar) throw EnErro("sem acesso");
+    }
+    static inline Qt::CursorShape CursorAoAbrir = Qt::ArrowCursor;
+    static inline bool Falhar = false;
+};
+
+}  // namespace
+
+N_REGISTRAR_CLASSE(TnTesteDMGrupoCursor)
+
+TEST_F(FrmCadastro, ARegisterOpensUnderTheBusyCursor) {
+    for (const bool falhar : {false, true}) {
+        SCOPED_TRACE(falhar ? "failed open" : "open");
+        TnTesteDMGrupoCursor::Falhar = falhar;
+        TnTesteDMGrupoCursor::CursorAoAbrir = Qt::ArrowCursor;
+        std::unique_ptr<QWidget> form;
+        if (falhar) EXPECT_THROW(form.reset(CriarForm("TnTesteDMGrupoCursor")), EnErro);
+        else form.reset(CriarForm("TnTesteDMGrupoCursor"));
+        EXPECT_EQ(TnTesteDMGrupoCursor::CursorAoAbrir, Qt::WaitCursor);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);   // back however it ended
+    }
+    TnTesteDMGrupoCursor::Falhar = false;
 }

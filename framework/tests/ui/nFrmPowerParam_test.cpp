@@ -15,6 +15,7 @@
 #include "nFraParametros_U.h"
 #include "nFraProgresso_U.h"
 #include "nFrmPowerParam_U.h"
+#include "nMensagens_U.h"
 #include "nPacote_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
@@ -36,6 +37,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextDocumentFragment>
+#include <QThread>
 #include <QToolBar>
 #include <QTreeWidget>
 
@@ -312,8 +314,8 @@ TEST_F(FormProcesso, ARunShowsItsProgressInsideTheFormAndValuesItSets) {
     TnProcessoTeste p;
     p.npqPowerParam.Adicionar("pTotal", "Total", ntcEdit, ftInteger);
     p.npqPowerParam.Adicionar("pCusto", "Custo", ntcEdit, ftFMTBcd).Decimais = 2;
-    bool visivel = false, parcial = false;
-    int maximo = 0, valor = 0;
+    bool visivel = false, parcial = false, cancelar = false;
+    int maximo = 0, valor = 0, antes = -1;
     QString texto;
     p.Passo = [&](TnProcessoTeste& s) {
         auto progresso = s.CriarProgresso();
@@ -321,8 +323,12 @@ TEST_F(FormProcesso, ARunShowsItsProgressInsideTheFormAndValuesItSets) {
         progresso->ConfigurarProgressoTotal(0, 4, "Gerando...");
         progresso->ConfigurarProgressoParcial(0, 2);
         progresso->IncProgressoTotal(0);
+        // Steps reach the bars on a clock, not one by one.
+        antes = FForm->Progresso()->BarraTotal()->value();
+        QThread::msleep(TnProgresso::IntervaloAviso + 20);
         progresso->IncProgressoTotal(0);
         visivel = FForm->Progresso()->isVisible();
+        cancelar = FForm->Progresso()->BotaoCancelar()->isVisible() && FForm->Progresso()->BotaoCancelar()->isEnabled();
         parcial = FForm->Progresso()->BarraParcial()->isVisible();
         maximo = FForm->Progresso()->BarraTotal()->maximum();
         valor = FForm->Progresso()->BarraTotal()->value();
@@ -335,7 +341,9 @@ TEST_F(FormProcesso, ARunShowsItsProgressInsideTheFormAndValuesItSets) {
     EXPECT_TRUE(visivel);
     EXPECT_TRUE(parcial);
     EXPECT_EQ(maximo, 4);
+    EXPECT_EQ(antes, 0);
     EXPECT_EQ(valor, 2);
+    EXPECT_TRUE(cancelar);
     EXPECT_EQ(texto, "Gerando...");
     EXPECT_FALSE(f.Progresso()->isVisible());
     // The form follows progress only while it runs; then the program's window again.
@@ -344,6 +352,40 @@ TEST_F(FormProcesso, ARunShowsItsProgressInsideTheFormAndValuesItSets) {
     // Values the run set show in their editors.
     EXPECT_EQ(qobject_cast<QLineEdit*>(Foco(f, "pTotal"))->text(), "2");
     EXPECT_EQ(qobject_cast<QLineEdit*>(Foco(f, "pCusto"))->text(), "12,50");
+}
+
+TEST_F(FormProcesso, CancelBesideTheProgressEndsTheRunAtItsNextStep) {
+    TnProcessoTeste p;
+    int passos = 0;
+    bool clicar = true;
+    p.Passo = [&](TnProcessoTeste& s) {
+        s.Mensagem.Limpar();
+        auto progresso = s.CriarProgresso();
+        progresso->MostrarSimples();
+        progresso->ConfigurarProgressoTotal(0, 5, "Gravando...");
+        for (int i = 1; i <= 5; ++i) {
+            progresso->IncProgressoTotal();
+            ++passos;
+            if (i == 2 && clicar) QTest::mouseClick(FForm->Progresso()->BotaoCancelar(), Qt::LeftButton);
+        }
+        s.Mensagem.Adicionar(1, "Operação concluída!");
+    };
+    TnFrmPowerParam& f = Abrir(&p);
+    EXPECT_FALSE(f.Executar());   // quietly: no question, no error window
+    EXPECT_EQ(passos, 2);
+    QListWidget* lista = f.Mensagem()->Lista();
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->text(), nMensagem("nFwSOperacaoCancelada"));
+    EXPECT_FALSE(f.Progresso()->isVisible());
+    EXPECT_TRUE(f.BotaoExecutar()->isEnabled());
+
+    // The next run has a Cancel button of its own and runs to the end.
+    clicar = false;
+    passos = 0;
+    EXPECT_TRUE(f.Executar());
+    EXPECT_EQ(passos, 5);
+    ASSERT_EQ(lista->count(), 1);
+    EXPECT_EQ(lista->item(0)->text(), "Operação concluída!");
 }
 
 TEST_F(FormProcesso, OtherErrorsGoToAMessageWindowAndAnAbortIsQuiet) {
