@@ -8,8 +8,8 @@
 #include "nBenchSemearTarefas.h"
 #include "nConexao_U.h"
 #include "nDMPowerParam_U.h"
-#include "nDialogoJanela_U.h"
 #include "nDireitoUsuario_U.h"
+#include "nExecutarProjeto_U.h"
 #include "nFormularios_U.h"
 #include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
@@ -118,8 +118,7 @@ int main(int argc, char* argv[]) {
     const int estabs = argc > 1 ? std::max(1, atoi(argv[1])) : 1205;
     const int tarefas = argc > 2 ? std::max(1, atoi(argv[2])) : 10;
     qputenv("NVYR_PASSWORD", Senha);
-    nInstalarFormularios();
-    nInstalarDialogosJanela();
+    nIniciarJanelas();   // the window services, as the desktop installs them
     QTemporaryDir pasta;
     const QString base = pasta.filePath("base.db");
     try {

@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 
 namespace {
@@ -113,8 +114,11 @@ TEST(Dialogos, AProgressOutsideAFormShowsInAWindowWhileItLives) {
     EXPECT_FALSE(janela->isVisible());   // nothing to show yet
     progresso->MostrarSimples();
     progresso->ConfigurarProgressoTotal(0, 8, "Reestruturando...");
-    progresso->IncProgressoTotal(3);
+    progresso->IncProgressoTotal(2);
+    QThread::msleep(TnProgresso::IntervaloAviso + 20);   // steps reach the window on the progress's clock
+    progresso->IncProgressoTotal(1);
     EXPECT_TRUE(janela->isVisible());
+    EXPECT_TRUE(janela->Progresso()->BotaoCancelar()->isVisible());
     EXPECT_EQ(janela->windowTitle(), "Cadastro");
     EXPECT_EQ(janela->Progresso()->Texto()->text(), "Reestruturando...");
     EXPECT_EQ(janela->Progresso()->BarraTotal()->value(), 3);
