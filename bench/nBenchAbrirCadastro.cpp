@@ -6,6 +6,7 @@
 //
 //   nvyr_bench_abrir_cadastro [rows [folder]]   (defaults: 100000, a temporary folder)
 
+#include "nBenchPintura.h"
 #include "nConexao_U.h"
 #include "nDMDataSet_U.h"
 #include "nDecimal_U.h"
@@ -68,24 +69,12 @@ N_REGISTRAR_CLASSE(TnBenchDMCliente)
 
 namespace {
 
-// Notes when the view first paints rows: the paint runs right after the
-// filter lets the event through, inside the same round of events.
-class TnPintura : public QObject {
-public:
-    bool Pintada = false;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* view = qobject_cast<QAbstractItemView*>(o->parent());
-        if (e->type() == QEvent::Paint && view && view->model() && view->model()->rowCount() > 0) Pintada = true;
-        return false;
-    }
-};
-
 // Seconds until the view that abrir builds (and shows) has painted rows.
 double AteMostrar(const std::function<QAbstractItemView*()>& abrir) {
     QElapsedTimer t;
     t.start();
     QAbstractItemView* view = abrir();
-    TnPintura pintura;
+    TnBenchPintura pintura;
     view->viewport()->installEventFilter(&pintura);
     while (!pintura.Pintada) QApplication::processEvents(QEventLoop::AllEvents, 5);
     QApplication::processEvents();

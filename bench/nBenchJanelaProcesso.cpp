@@ -6,6 +6,7 @@
 //   nvyr_bench_janela_processo [establishments [tasks]]   (defaults: 1205, 10)
 
 #include "nBenchSemearTarefas.h"
+#include "nBenchPintura.h"
 #include "nConexao_U.h"
 #include "nDMPowerParam_U.h"
 #include "nDireitoUsuario_U.h"
@@ -82,18 +83,6 @@ double Janela(const QString& arquivo, double& execucao) {
     });
 }
 
-// Notes the first paint of the watched widget: the register's grid once it
-// has rows, or the form that shows one row in its editors.
-class TnPintura : public QObject {
-public:
-    bool Pintada = false;
-    bool eventFilter(QObject* o, QEvent* e) override {
-        auto* view = qobject_cast<QAbstractItemView*>(o->parent());
-        if (e->type() == QEvent::Paint && (!view || (view->model() && view->model()->rowCount() > 0))) Pintada = true;
-        return false;
-    }
-};
-
 // Seconds from asking for the movement register until it painted its rows.
 double AbrirCadastro() {
     return Segundos([] {
@@ -101,7 +90,7 @@ double AbrirCadastro() {
         form->resize(1000, 700);
         QTableView* grade = qobject_cast<TnFrmVisDataSet*>(form.get())->Grade();
         QWidget* alvo = grade ? grade->viewport() : form.get();
-        TnPintura pintura;
+        TnBenchPintura pintura;
         alvo->installEventFilter(&pintura);
         form->show();
         while (!pintura.Pintada) QApplication::processEvents(QEventLoop::AllEvents, 5);
