@@ -192,3 +192,9 @@ void nAplicarDicionario(TnField& campo) {
             d.LinkLookupKeyFields = e->Nome;
     }
 }
+
+void CorrigirDisplayLabel(TnField& campo) {
+    if (!campo.DisplayLabel.trimmed().isEmpty()) return;
+    const QString nome = campo.FieldName.toLower();
+    campo.DisplayLabel = nome.left(1).toUpper() + nome.mid(1);
+}

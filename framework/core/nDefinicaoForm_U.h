@@ -165,3 +165,6 @@ const TnEntradaDicionario* nDicionario(const QString& nome);
 // Fills what the field leaves blank from its entry, except the properties
 // named in DicListaProperty.
 void nAplicarDicionario(TnField& campo);
+// A field left without a label takes its name, capitalised ("COMPLEXIDADE"
+// reads "Complexidade").
+void CorrigirDisplayLabel(TnField& campo);

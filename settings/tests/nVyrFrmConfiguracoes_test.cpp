@@ -1,11 +1,13 @@
 // The settings' windows as the menu opens them: the entry-count configuration
 // with its whole check list and its two details, the company settings.
+#include "nDBXDataModel_U.h"
 #include "nEditorMarcar_U.h"
 #include "nFormularios_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nVyrTesteConfiguracoes.h"
 #include "nVyrTesteJanelas.h"
 
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QScrollBar>
@@ -66,6 +68,38 @@ TEST_F(FrmConfiguracoes, EntryCountConfigurationShowsEverySubdivisionAndItsDetai
     SalvarFigura(f, "nvyr-janela-configuracao-apontamentos.png");
     EXPECT_TRUE(f.Gravar());
     EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join('\n').toStdString();
+}
+
+// Here a screen of its own with the company to pick; inside the company
+// register's module the company's page, its configurations on a second tab.
+TEST_F(FrmConfiguracoes, CompanySettingsOnTheirOwnAndAsTheCompanyPage) {
+    Executar("insert into CFGEMPRESAVYR (CODIGOEMPRESA, MARGEMLUCRO, COMPLEXIDADE) values (1, 10, 1.5)");
+    Configuracao(1, "1;60");
+    {
+        TnFrmVisDataSet& f = Abrir("TnVyrDMCfgEmpresaVyr");
+        EXPECT_EQ(f.Paginas(), nullptr);
+        EXPECT_TRUE(f.Editor("CODIGOEMPRESA")->isVisible());
+        EXPECT_EQ(f.Rotulo("COMPLEXIDADE")->text().left(13), "Complexidade:");
+        SalvarFigura(f, "nvyr-janela-configuracao-empresa.png");
+        f.close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    DefinirModuloAtual(npmCadastro);
+    nDMDBXDataModel().SetExternalVar("gCodigoEmpresa", "1");
+    TnFrmVisDataSet& f = Abrir("TnVyrDMCfgEmpresaVyr");
+    DefinirModuloAtual(npmVyr);
+    nDMDBXDataModel().SetExternalVar("gCodigoEmpresa", "");
+    ASSERT_NE(f.Paginas(), nullptr);
+    ASSERT_EQ(f.Paginas()->count(), 2);
+    EXPECT_EQ(f.Paginas()->tabText(0), "Empresa");
+    EXPECT_EQ(f.Paginas()->tabText(1), "Configuração Apontamentos (&2)");
+    EXPECT_FALSE(f.Editor("CODIGOEMPRESA")->isVisible());
+    EXPECT_EQ(f.Editor("MARGEMLUCRO")->Texto(), "10.00");
+    ASSERT_EQ(f.Detalhes().size(), 1);
+    EXPECT_EQ(f.Detalhes()[0]->DataSet()->RecordCount(), 1);
+    SalvarFigura(f, "nvyr-pagina-empresa.png");
+    f.Paginas()->setCurrentIndex(1);
+    SalvarFigura(f, "nvyr-pagina-empresa-apontamentos.png");
 }
 
 }  // namespace
