@@ -59,7 +59,9 @@ void TnProgresso::Avisar(bool jaJa) {
         FUltimoAviso.start();
         if (OnMudou) OnMudou(*this);
     }
-    nProcessarMensagens();
+    // Nothing shown, nothing to paint and no Cancel to click: the run keeps
+    // the user's input out until its progress shows.
+    if (FModo != Oculto) nProcessarMensagens();
 }
 
 std::unique_ptr<TnProgresso> CriarProgresso(QObject*) {

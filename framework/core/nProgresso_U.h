@@ -48,8 +48,8 @@ public:
     std::function<void(const TnProgresso&)> OnMudou;
 
 private:
-    // Tells the view when the clock allows (always with jaJa), then lets the
-    // events in, where a Cancel click arrives.
+    // Tells the view when the clock allows (always with jaJa), then, once
+    // shown, lets the events in, where a Cancel click arrives.
     void Avisar(bool jaJa = false);
 
     TnModo FModo = Oculto;

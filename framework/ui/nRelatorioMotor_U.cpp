@@ -3,12 +3,16 @@
 #include "nClientDataSet_U.h"
 #include "nDBXDataModel_U.h"
 #include "nExcecao_U.h"
+#include "nProgresso_U.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 
 namespace {
 
 constexpr double Folga = 0.001;   // millimetres lost to rounding
+// A report done sooner never shows its progress: no window flashes by.
+constexpr int EsperaProgresso = 300;   // ms
 const QString PadraoPagina = QStringLiteral("Página %1 de %2");
 const QString MascaraSoma = QStringLiteral("#,##0.00");
 const QString MascaraContagem = QStringLiteral("#,##0");
@@ -198,7 +202,17 @@ void TnRelatorioMotor::Percorrer() {
         return niveis;
     };
     if (FPrincipal && chaves.isEmpty()) AdicionarMensagem(QStringLiteral("Não há dados para imprimir."));
+    // Each row is a step: a cancel asked for ends the run at the next one.
+    std::unique_ptr<TnProgresso> progresso = CriarProgresso();
+    QElapsedTimer relogio;
+    relogio.start();
     for (int r = 0; r < chaves.size(); ++r) {
+        if (progresso->Modo() == TnProgresso::Oculto && relogio.elapsed() >= EsperaProgresso) {
+            progresso->MostrarSimples();
+            progresso->ConfigurarProgressoTotal(r, static_cast<int>(chaves.size()),
+                                                QStringLiteral("Gerando o relatório %1...").arg(FRel.Titulo));
+        }
+        progresso->IncProgressoTotal();
         FPrincipal->SetRecNo(r + 1);
         AbrirGrupos(r == 0 ? 0 : primeiraDiferenca(chaves[r - 1], chaves[r]));
         Acumular();

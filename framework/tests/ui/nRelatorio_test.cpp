@@ -4,20 +4,25 @@
 #include "nClientDataSet_U.h"
 #include "nDBXDataModel_U.h"
 #include "nExcecao_U.h"
+#include "nFraProgresso_U.h"
 #include "nFrmPreview_U.h"
+#include "nFrmProgresso_U.h"
 #include "nGancho_U.h"
 #include "nRegistroClasse_U.h"
 #include "nRelatorioMotor_U.h"
 #include "nRelatorios_U.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <optional>
 
@@ -561,3 +566,48 @@ TEST_F(Relatorio, SavingProposesTheTitleAsTheFileNameInTheDocumentsFolder) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- progress
+
+namespace {
+
+TnFrmProgresso* JanelaProgresso() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* j = qobject_cast<TnFrmProgresso*>(w); j && j->isVisible()) return j;
+    return nullptr;
+}
+
+}  // namespace
+
+// A report that takes a while shows its progress in the program's window for
+// it; Cancel there ends the run at the next row, with no preview. A quick one
+// shows none.
+TEST_F(Relatorio, ALongBuildShowsProgressWhoseCancelEndsIt) {
+    bool janelaNoRapido = false;
+    ShowReport(Definicao(), {}, DataSets(), TnDestinoRelatorio::Pdf(Arquivo("rapido.pdf")),
+               [&](const TnContextoRelatorio&, const TnBandaRelatorio&) { janelaNoRapido |= JanelaProgresso() != nullptr; });
+    EXPECT_FALSE(janelaNoRapido);
+
+    FProdutos.SetRecNo(7);
+    int linhas = 0;
+    QPointer<TnFrmProgresso> janela;
+    QString texto;
+    const auto aoImprimir = [&](const TnContextoRelatorio&, const TnBandaRelatorio& b) {
+        if (b.Tipo != ntbDetalhe) return;
+        ++linhas;
+        if (linhas == 3) QThread::msleep(350);   // long enough: the next row shows the progress
+        if (linhas == 4 && (janela = JanelaProgresso())) {
+            texto = janela->Progresso()->Texto()->text();
+            QTest::mouseClick(janela->Progresso()->BotaoCancelar(), Qt::LeftButton);
+        }
+    };
+    const QList<QWidget*> antes = QApplication::topLevelWidgets();
+    EXPECT_THROW(ShowReport(Definicao(), {}, DataSets(), TnDestinoRelatorio::Preview(), aoImprimir), EnCancelado);
+    EXPECT_EQ(linhas, 4);
+    ASSERT_FALSE(janela.isNull());
+    EXPECT_EQ(texto, "Gerando o relatório Relação de Produtos por Grupo...");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(janela.isNull());   // gone with the run
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_TRUE(antes.contains(w)) << w->metaObject()->className();
+    EXPECT_EQ(FProdutos.RecNo(), 7);   // the data set as it was
+}
