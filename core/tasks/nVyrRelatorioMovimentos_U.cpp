@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double MargemColunas = 4;
-constexpr double EspacoColunas = 2;
 constexpr double LarguraContagem = 20;
 
 // Names and texts stretch; dates and states keep their width.
@@ -30,24 +29,6 @@ TnColuna Coluna(TnVyrColunaMovim c) {
     case ncmMovimento: return {"Movimento", 50};
     }
     return {"", 0};
-}
-
-// The widths the columns print at: the room the page leaves on the right
-// goes to the stretching columns, in proportion to their own widths.
-QList<double> Larguras(const QList<TnVyrColunaMovim>& colunas, double larguraUtil) {
-    QList<double> larguras;
-    double usado = MargemColunas - EspacoColunas, esticam = 0;
-    for (TnVyrColunaMovim c : colunas) {
-        const TnColuna col = Coluna(c);
-        larguras << col.Largura;
-        usado += col.Largura + EspacoColunas;
-        if (col.Estica) esticam += col.Largura;
-    }
-    const double sobra = larguraUtil - usado;
-    if (sobra <= 0 || esticam <= 0) return larguras;
-    for (qsizetype i = 0; i < colunas.size(); ++i)
-        if (Coluna(colunas[i]).Estica) larguras[i] += sobra * larguras[i] / esticam;
-    return larguras;
 }
 
 QString Valor(TnVyrColunaMovim c, const TnVyrNomes& nomes, const TnContextoRelatorio& x) {
@@ -139,14 +120,14 @@ TnRelatorio nVyrRelatorioMovimentos(const QString& titulo, const QString& ordem,
     if (colunas.size() > 5) r.Pagina.Orientacao = nopPaisagem;
     QList<TnVyrColuna> cabecalho;
     r.Detalhe = nBanda(ntbDetalhe, 5);
-    const QList<double> larguras = Larguras(colunas, r.Pagina.LarguraUtil());
-    double x = MargemColunas;
-    for (qsizetype i = 0; i < colunas.size(); ++i) {
-        const TnVyrColunaMovim c = colunas[i];
-        cabecalho.append({QString::fromUtf8(Coluna(c).Titulo), x, larguras[i]});
-        r.Detalhe.Com(nRotuloExpressao([c, nomes](const TnContextoRelatorio& ctx) { return Valor(c, nomes, ctx); }, x,
-                                       larguras[i]));
-        x += larguras[i] + EspacoColunas;
+    r.EsquerdaColunas = MargemColunas;
+    for (TnVyrColunaMovim c : colunas) {
+        const TnColuna col = Coluna(c);
+        const QString nome = QString::fromUtf8(col.Titulo);
+        r.Colunas.append({nome, col.Largura, col.Estica});
+        cabecalho.append({nome, 0, 0, false, nome});
+        r.Detalhe.Com(
+            nRotuloExpressao([c, nomes](const TnContextoRelatorio& ctx) { return Valor(c, nomes, ctx); }, 0).NaColuna(nome));
     }
     r.CabecalhoPagina = nVyrCabecalhoColunas(cabecalho);
     const double contagem = r.Pagina.LarguraUtil() - LarguraContagem;

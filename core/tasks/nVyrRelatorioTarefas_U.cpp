@@ -79,7 +79,7 @@ QString TnVyrNomesRelatorio::Descricao(const QString& tabela, const QString& col
 TnBandaRelatorio nVyrCabecalhoColunas(const QList<TnVyrColuna>& colunas) {
     TnBandaRelatorio b = nBanda(ntbCabecalhoPagina, 7);
     for (const TnVyrColuna& c : colunas) {
-        TnRotuloRelatorio r = nRotuloTexto(c.Titulo, c.Esquerda, c.Largura).Negrito();
+        TnRotuloRelatorio r = nRotuloTexto(c.Titulo, c.Esquerda, c.Largura).Negrito().NaColuna(c.Coluna);
         if (c.Direita) r.Direita();
         b.Com(r);
     }

@@ -35,6 +35,7 @@ struct TnVyrColuna {
     QString Titulo;
     double Esquerda, Largura;
     bool Direita = false;
+    QString Coluna;   // the report's column it heads, which places it
 };
 TnBandaRelatorio nVyrCabecalhoColunas(const QList<TnVyrColuna>& colunas);
 // The company group of the reports by establishment: "Empresa: code - name".

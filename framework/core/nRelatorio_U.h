@@ -66,6 +66,7 @@ struct TnRotuloRelatorio {
     TnEscopoTotal Escopo = netGrupo;
     int NivelGrupo = -1;           // netGrupo: -1 is the group whose band holds the label
     bool Visivel = true;           // an invisible label still sets its Caption
+    QString Coluna;                // the report's column it sits on: Esquerda and Largura are the column's
     TnAoImprimirRotulo AoImprimir;
 
     TnRotuloRelatorio& Chamado(const QString& nome) { Nome = nome; return *this; }
@@ -81,6 +82,7 @@ struct TnRotuloRelatorio {
     TnRotuloRelatorio& DoGrupo(int nivel) { Escopo = netGrupo, NivelGrupo = nivel; return *this; }
     TnRotuloRelatorio& Vertical(double topo, double altura) { Topo = topo, Altura = altura; return *this; }
     TnRotuloRelatorio& Oculto() { Visivel = false; return *this; }
+    TnRotuloRelatorio& NaColuna(const QString& coluna) { Coluna = coluna; return *this; }
     TnRotuloRelatorio& Ao(TnAoImprimirRotulo evento) { AoImprimir = std::move(evento); return *this; }
 };
 
@@ -136,6 +138,16 @@ struct TnGrupoRelatorio {
     bool NovaPagina = false;          // each group after the first starts a page
 };
 
+// A column of a tabular report. Columns sit left to right from the report's
+// EsquerdaColunas, EspacoColunas apart. Before the run, those that stretch
+// share the room the page leaves by what their texts need, so that a text is
+// cut only when the page has no room for it.
+struct TnColunaRelatorio {
+    QString Nome;
+    double Largura = 0;            // the least it takes
+    bool Estica = false;
+};
+
 struct TnPaginaRelatorio {
     TnOrientacaoPagina Orientacao = nopRetrato;   // A4
     double MargemEsquerda = 10;
@@ -171,6 +183,9 @@ public:
     TnBandaRelatorio Detalhe;
     TnBandaRelatorio Sumario;
     TnBandaRelatorio RodapePagina;
+    QList<TnColunaRelatorio> Colunas;
+    double EsquerdaColunas = 0;
+    double EspacoColunas = 2;
 
     // Company of each page in the pages summary of a printing: this field of
     // the data set when named, otherwise this report variable.

@@ -32,14 +32,6 @@ Qt::Alignment Alinhamento(TnAlinhamentoRotulo a) {
     }
 }
 
-QFont Fonte(const QString& familia, const TnFonteRelatorio& f) {
-    QFont fonte(familia);
-    fonte.setPointSizeF(f.Tamanho);
-    fonte.setBold(f.Negrito);
-    fonte.setItalic(f.Italico);
-    return fonte;
-}
-
 void DesenharTexto(QPainter& p, const QRectF& area, const QString& texto, TnAlinhamentoRotulo a) {
     // Numbers on the right are never cut: a wide total may run to the left.
     const QString mostrado =
@@ -48,6 +40,14 @@ void DesenharTexto(QPainter& p, const QRectF& area, const QString& texto, TnAlin
 }
 
 }  // namespace
+
+QFont nFonteRelatorio(const QString& familia, const TnFonteRelatorio& f) {
+    QFont fonte(familia);
+    fonte.setPointSizeF(f.Tamanho);
+    fonte.setBold(f.Negrito);
+    fonte.setItalic(f.Italico);
+    return fonte;
+}
 
 QSizeF TnDocumentoRelatorio::TamanhoMm() const {
     TnPaginaRelatorio pagina;
@@ -90,7 +90,7 @@ void TnDocumentoRelatorio::DesenharPagina(QPainter& p, int indice) const {
             break;
         case TnItemPagina::ntiTexto:
         case TnItemPagina::ntiPaginacao: {
-            p.setFont(Fonte(FonteFamilia, item.Fonte));
+            p.setFont(nFonteRelatorio(FonteFamilia, item.Fonte));
             p.setPen(Qt::black);
             const QString texto =
                 item.Tipo == TnItemPagina::ntiTexto

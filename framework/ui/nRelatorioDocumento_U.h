@@ -11,7 +11,11 @@
 #include <QStringList>
 #include <QVector>
 
+class QFont;
 class QPainter;
+
+// The font a label prints in.
+QFont nFonteRelatorio(const QString& familia, const TnFonteRelatorio& fonte);
 
 struct TnItemPagina {
     enum TnTipo { ntiTexto, ntiPaginacao, ntiLinha, ntiFundo };

@@ -4,9 +4,11 @@
 #include "nDBXDataModel_U.h"
 #include "nExcecao_U.h"
 #include "nProgresso_U.h"
+#include "nRelatorioColunas_U.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <algorithm>
 
 namespace {
 
@@ -125,6 +127,10 @@ void TnRelatorioMotor::ValidarBanda(const TnBandaRelatorio& banda, const QString
         const bool deCampo = r.Tipo == ntrCampo || r.Tipo == ntrSoma;
         if (r.Tipo == ntrExpressao && !r.Expressao)
             falha(QStringLiteral("o rótulo \"%1\" não tem expressão.").arg(r.Nome));
+        const bool temColuna = std::any_of(FRel.Colunas.cbegin(), FRel.Colunas.cend(), [&](const TnColunaRelatorio& c) {
+            return c.Nome.compare(r.Coluna, Qt::CaseInsensitive) == 0;
+        });
+        if (!r.Coluna.isEmpty() && !temColuna) falha(QStringLiteral("a coluna \"%1\" não existe.").arg(r.Coluna));
         if (!deCampo) continue;
         const QString nomeDs = r.DataSet.isEmpty() || r.Tipo == ntrSoma ? FRel.DataSet : r.DataSet;
         TnClientDataSet* ds = r.Tipo == ntrSoma ? FPrincipal : DataSet(r.DataSet);
@@ -167,6 +173,7 @@ TnDocumentoRelatorio TnRelatorioMotor::Executar() {
     FCabecalhosAbertos = QVector<TnCabecalhoImpresso>(FRel.Grupos.size());
     {
         TnGuardaDataSet guarda(FPrincipal, FRel.Ordem);
+        nAjustarColunas(FRel, FPrincipal, [this](const TnRotuloRelatorio& r) { return TextoRotulo(r); });
         AbrirPagina();
         Percorrer();
         FecharPagina();

@@ -6,6 +6,7 @@
 #include "nFormularios_U.h"
 #include "nFrmPreview_U.h"
 #include "nFrmVisDataSet_U.h"
+#include "nRelatorios_U.h"
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
@@ -160,6 +161,23 @@ TEST_F(RelatoriosJanela, PrintMenuNamesEachReportByItsTitle) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->Documento().Nome, "nVyrRRTarefaMovimResumo");
     EXPECT_EQ(p->parentWidget(), &f);   // over the window it was asked from
+}
+
+TEST_F(RelatoriosJanela, NoMovementReportCutsATextThePageHasRoomFor) {
+    // Wider than each column is declared, narrower than the page leaves.
+    Executar("update EMPRESA set NOMEEMPRESA = 'Padaria Modelo'");
+    Executar("update ESTAB set NOMEESTAB = 'Filial Centro Norte' where CODIGOESTAB = 2");
+    Executar("update TAREFAMOVIM set CODIGOUSUARIORESP = 2, OBSERVMOVIM = 'Conferido com o cliente pelo telefone' "
+             "where CODIGOESTAB = 2");
+    TnClientDataSet& ds = *Abrir("TnVyrDMTarefaMovim").nClientDataSet;
+    for (const QString& nome : nFindClass("TnVyrDMTarefaMovim")->Definicao().DataSet.Relatorios) {
+        SCOPED_TRACE(nome.toStdString());
+        const QString pdf = FPasta.filePath(nome + ".pdf");
+        nGerarRelatorioPdf(nome, {}, {{ds.objectName(), &ds}}, pdf);
+        const QString texto = TextoPdf(pdf, 1);
+        EXPECT_FALSE(texto.contains(QChar(0x2026))) << texto.toStdString();
+        EXPECT_TRUE(texto.contains("2 - Filial Centro Norte")) << texto.toStdString();
+    }
 }
 
 TEST_F(RelatoriosJanela, PreviewFitsThePageWidthAndSavesUnderTheTitleInDocuments) {

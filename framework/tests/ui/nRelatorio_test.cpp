@@ -9,6 +9,7 @@
 #include "nFrmProgresso_U.h"
 #include "nGancho_U.h"
 #include "nRegistroClasse_U.h"
+#include "nRelatorioColunas_U.h"
 #include "nRelatorioMotor_U.h"
 #include "nRelatorios_U.h"
 
@@ -251,6 +252,71 @@ TEST_F(Relatorio, OpenGroupHeadingsRepeatOnThePagesTheirGroupGoesOnTo) {
     const TnDocumentoRelatorio doc = motor.Executar();
     ASSERT_EQ(doc.PaginaCount(), 3);
     EXPECT_EQ(TextosPagina(doc, 1).filter("Grupo:"), QStringList{"Grupo: Bebidas"});
+}
+
+TEST(ColunasRelatorio, WidthsGrowToTheirTextsWhileThePageHasRoom) {
+    // Name (stretches, 40), date (20), note (stretches, 30).
+    const QList<TnColunaRelatorio> colunas{{"Nome", 40, true}, {"Data", 20, false}, {"Obs", 30, true}};
+    struct Caso {
+        const char* Nome;
+        QList<double> Necessario;
+        double Disponivel;
+        QList<double> Larguras;
+    };
+    const QList<Caso> casos{
+        {"room to spare goes by width", {10, 0, 10}, 160, {80, 20, 60}},
+        {"a long name takes what it needs", {90, 0, 10}, 160, {90 + 20 * 40 / 70.0, 20, 30 + 20 * 30 / 70.0}},
+        {"a short note gives room to the name", {120, 0, 10}, 150, {120, 20, 10}},
+        {"the note gets back what the name leaves", {110, 0, 10}, 150, {110, 20, 20}},
+        {"no room: what each lacks is cut alike", {100, 0, 50}, 120, {40 + 30 * 60 / 80.0, 20, 30 + 30 * 20 / 80.0}},
+        {"declared wider than the page", {200, 0, 10}, 80, {40, 20, 30}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        const QList<double> l = nLargurasColunas(colunas, c.Necessario, c.Disponivel);
+        ASSERT_EQ(l.size(), 3);
+        for (int i = 0; i < 3; ++i) EXPECT_NEAR(l[i], c.Larguras[i], 0.001) << i;
+    }
+}
+
+TEST_F(Relatorio, LabelsOnAColumnFollowItAndALongTextIsNotCut) {
+    FProdutos.First();
+    FProdutos.Edit();
+    FProdutos.FieldByName("DESCRPRODUTO").SetValue(QString("Detergente neutro concentrado lavanda 5l"));
+    FProdutos.Post();
+    TnRelatorio def = Definicao();
+    def.Colunas = {{"Codigo", 20}, {"Descricao", 30, true}, {"Valor", 40}};
+    def.CabecalhoPagina.Rotulos[0].NaColuna("Codigo");
+    def.CabecalhoPagina.Rotulos[1].NaColuna("Descricao");
+    def.Detalhe.Rotulos[1].NaColuna("Descricao");
+    def.Detalhe.Rotulos[2].NaColuna("Valor");
+    TnRelatorioMotor motor(def, DataSets());
+    const TnDocumentoRelatorio doc = motor.Executar();
+    auto area = [&](const QString& texto) {
+        for (const TnItemPagina& item : doc.Paginas[0].Itens)
+            if (item.Texto == texto) return item.Area;
+        return QRectF();
+    };
+    const QRectF longo = area("Detergente neutro concentrado lavanda 5l");
+    const QRectF titulo = area("Descrição");
+    EXPECT_EQ(longo.left(), titulo.left());
+    EXPECT_EQ(longo.width(), titulo.width());
+    EXPECT_GT(longo.width(), 30);
+    // What the text needs and the page's width, less the columns on its right.
+    const double pagina = def.Pagina.LarguraUtil() + def.Pagina.MargemEsquerda;
+    EXPECT_LE(area("Valor").right(), pagina + 0.001);
+    EXPECT_GE(area("Valor").left(), longo.right() + def.EspacoColunas - 0.001);
+    const QString pdf = Arquivo("colunas.pdf");
+    nSalvarPdfRelatorio(doc, pdf);
+    EXPECT_TRUE(TextoPdf(pdf).contains("Detergente neutro concentrado lavanda 5l"));
+
+    def.Detalhe.Rotulos[0].NaColuna("Quantidade");
+    try {
+        TnRelatorioMotor(def, DataSets()).Executar();
+        ADD_FAILURE() << "no error";
+    } catch (const EnErro& e) {
+        EXPECT_TRUE(e.Mensagem().contains("a coluna \"Quantidade\" não existe")) << e.Mensagem().toStdString();
+    }
 }
 
 // ---------------------------------------------------------------- events and totals
