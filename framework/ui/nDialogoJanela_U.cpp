@@ -202,9 +202,19 @@ void TnDialogoJanela::ShowMessage(const QString& texto) {
     MessageDlg(texto, mtInformation, {QStringLiteral("OK")}, 0, 0);
 }
 
-void nResponderDialogos(const QList<TnRespostaDialogo>& respostas, int limiteMs) {
-    if (!respostas.isEmpty()) new TnRespondedor(respostas, limiteMs);
+namespace {
+// The answers waiting for their dialogs.
+QObject& Respondedores() {
+    static auto* r = new QObject;
+    return *r;
 }
+}  // namespace
+
+void nResponderDialogos(const QList<TnRespostaDialogo>& respostas, int limiteMs) {
+    if (!respostas.isEmpty()) (new TnRespondedor(respostas, limiteMs))->setParent(&Respondedores());
+}
+
+void nDescartarRespostas() { qDeleteAll(Respondedores().children()); }
 
 QString nTextoDialogo(const QDialog& dialogo) {
     if (const auto* caixa = qobject_cast<const QMessageBox*>(&dialogo)) return caixa->text();

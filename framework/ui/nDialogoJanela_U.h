@@ -42,6 +42,8 @@ void nResponderDialogos(const QList<TnRespostaDialogo>& respostas, int limiteMs 
 inline void nResponderDialogo(const QString& botao, const std::function<void(QDialog&)>& antes = {}) {
     nResponderDialogos({{botao, antes}});
 }
+// Drops the answers no dialog took yet (the code ran without asking).
+void nDescartarRespostas();
 // The text a message window shows (a TnDialogoJanela window or a QMessageBox),
 // "" for other dialogs.
 QString nTextoDialogo(const QDialog& dialogo);
