@@ -1,5 +1,6 @@
 // The office departments through their data module and as the menu opens
 // them: the 100% limit on the shares, the running total and the report.
+#include "nEditor_U.h"
 #include "nFormularios_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nMensagens_U.h"
@@ -8,6 +9,7 @@
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
 #include <QProcess>
@@ -164,6 +166,11 @@ TEST_F(Departamento, WindowShowsTheRunningTotalAndTheReportListsTheRows) {
     auto* total = f->findChild<QLineEdit*>("Percentual Cadastrado");
     ASSERT_NE(total, nullptr);
     EXPECT_TRUE(total->isVisible());
+    // The module list opens whole, without scrolling.
+    auto* modulo = qobject_cast<QComboBox*>(f->Editor("CODIGOMODULO")->Foco());
+    ASSERT_NE(modulo, nullptr);
+    EXPECT_EQ(modulo->count(), 15);
+    EXPECT_EQ(modulo->maxVisibleItems(), 15);
     SalvarFigura(*f, "nvyr-janela-departamentos.png");
 
     QTemporaryDir pasta;
