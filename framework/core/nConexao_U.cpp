@@ -4,8 +4,8 @@
 #include "nMensagens_U.h"
 
 #include <QAtomicInt>
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
