@@ -104,8 +104,11 @@ public:
         if (FPadrao) FPadrao->setFocus();
         // A run may have put up the wait cursor; the question needs the arrow.
         QApplication::setOverrideCursor(Qt::ArrowCursor);
+        const QPointer<QWidget> antes = QApplication::activeWindow();
         const int r = exec();
         QApplication::restoreOverrideCursor();
+        // The keys go back to the window that asked, whatever the platform does.
+        if (antes && antes->isVisible()) antes->activateWindow();
         return r;
     }
 

@@ -56,6 +56,7 @@ class TnVigiaDialogos : public QObject {
 public:
     explicit TnVigiaDialogos(int esperaMs = 1000);
     const QStringList& Textos() const { return FTextos; }
+    void Limpar() { FTextos.clear(); }
 
 private:
     void Verificar();

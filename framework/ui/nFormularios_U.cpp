@@ -2,6 +2,7 @@
 
 #include "nDMDataSet_U.h"
 #include "nDMPowerParam_U.h"
+#include "nDialogoJanela_U.h"
 #include "nEstadoJanela_U.h"
 #include "nDireitoUsuario_U.h"
 #include "nExcecao_U.h"
@@ -107,6 +108,11 @@ void nMostrarMensagem(QWidget* parent, const QString& texto, TnTipoDialogo tipo)
         return;
     }
     const QString titulo = Titulo(parent);
+    // The program's message windows, as its questions; a plain box without them.
+    if (auto* janela = dynamic_cast<TnDialogoJanela*>(nServicoDialogo())) {
+        janela->MessageDlg(texto, tipo, {QStringLiteral("OK")}, 0, 0, titulo);
+        return;
+    }
     switch (tipo) {
     case mtError: QMessageBox::critical(parent, titulo, texto); break;
     case mtWarning: QMessageBox::warning(parent, titulo, texto); break;

@@ -14,7 +14,6 @@
 #include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nPowerParamObjeto_U.h"
-#include "nServicosJanela_U.h"
 #include "nVyrDPBaixarTarefas_U.h"
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
@@ -49,13 +48,9 @@ protected:
         campos.Adicionar("pGuia", "Número da guia");
         campos.Adicionar("pObs", "Conferido por");
         ExecutarSQL("update TAREFA set CAMPOTAREFA = :c where CODIGOTAREFA = 2", {GravarObjeto(campos)}, false);
-        FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
-        nDefinirServicoDialogo(&FRoteiro);
     }
     void TearDown() override {
         FForm.reset();
-        FMostrarMensagem = nullptr;
-        nInstalarServicosJanela();
         TnTesteTarefas::TearDown();
     }
     void Movimento(int estab, int tarefa, const char* data, const char* situacao, const QVariant& valor = {},
@@ -100,8 +95,7 @@ protected:
     }
 
     std::unique_ptr<QWidget> FForm;
-    QStringList FMensagens;
-    TnDialogoRoteiro FRoteiro;
+    TnVigiaDialogos FVigia{0};   // the messages the windows showed, closed as they come
 };
 
 // ---------------------------------------------------------------- the register
@@ -133,7 +127,7 @@ TEST_F(FrmMovimento, OneEditorPerExtraFieldWritesTheRowsValuesWithTheirBars) {
     EXPECT_EQ(f.DataSet()->State(), dsEdit);
     CampoExtra(f, "pObs")->setFocus();
     QTest::keyClick(CampoExtra(f, "pObs"), Qt::Key_Return, Qt::ControlModifier);   // Gravar
-    EXPECT_EQ(f.DataSet()->State(), dsBrowse) << FMensagens.join("; ").toStdString();
+    EXPECT_EQ(f.DataSet()->State(), dsBrowse) << FVigia.Textos().join("; ").toStdString();
     EXPECT_EQ(ValorMovim(1, 2, "2025-01-10"), "123||");
     // A value typed and not yet left is written by the post as well.
     CampoExtra(f, "pObs")->setFocus();
@@ -151,7 +145,7 @@ TEST_F(FrmMovimento, OneEditorPerExtraFieldWritesTheRowsValuesWithTheirBars) {
     auto* tarefa = qobject_cast<TnEditorPesquisa*>(f.Editor("CODIGOTAREFA"));
     ASSERT_NE(tarefa, nullptr);
     Digitar(tarefa->Edit(), "2");
-    EXPECT_EQ(f.DataSet()->FieldByName("CODIGOTAREFA").AsInteger(), 2) << FMensagens.join("; ").toStdString();
+    EXPECT_EQ(f.DataSet()->FieldByName("CODIGOTAREFA").AsInteger(), 2) << FVigia.Textos().join("; ").toStdString();
     EXPECT_EQ(Controle(f).Valores()->Nomes(), QStringList({"pGuia", "pObs"}));
     EXPECT_EQ(Controle(f).Valores()->Editor("pGuia")->Texto(), "");
     f.Cancelar();
@@ -190,7 +184,6 @@ protected:
         Movimento(2, 2, "2025-01-10", "1", "antigo|x|");
         Movimento(1, 2, "2025-02-10", "0");
         Movimento(1, 3, "2025-01-03", "1");
-        nInstalarServicosJanela();
     }
     TnFrmPowerParam& Abrir() {
         auto& f = AbrirForm<TnFrmPowerParam>("TnVyrDPBaixarTarefas");
@@ -290,7 +283,7 @@ TEST_F(FrmBaixar, MenuTicksAllOrNoneAndACancelledDialogLeavesTheMovement) {
     // Two entries of a task with extra fields to close: both dialogs cancelled.
     nResponderDialogos({{"Cancelar", {}}, {"Cancelar", {}}});
     Menu(f, "Salvar Alterações");
-    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join("; ").toStdString();
+    EXPECT_TRUE(FVigia.Textos().isEmpty()) << FVigia.Textos().join("; ").toStdString();
     EXPECT_EQ(Situacao(1, 2, "2025-01-10"), "0");
     EXPECT_EQ(ValorMovim(1, 2, "2025-01-10"), "");
     EXPECT_EQ(Situacao(2, 2, "2025-01-10"), "1");

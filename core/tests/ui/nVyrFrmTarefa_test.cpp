@@ -1,6 +1,7 @@
 // The task plan's windows and reports as an office uses them: the plan grid
 // as a tree, the classification laid out while typed, the reports in PDF.
 #include "nEditor_U.h"
+#include "nDialogoJanela_U.h"
 #include "nFormularios_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nMensagens_U.h"
@@ -33,11 +34,9 @@ protected:
     void SetUp() override {
         TnTesteTarefas::SetUp();
         FConexao->DefinirUsuario(1, "ana", true);
-        FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
     }
     void TearDown() override {
         FForm.reset();
-        FMostrarMensagem = nullptr;
         TnTesteTarefas::TearDown();
     }
 
@@ -105,7 +104,7 @@ protected:
     }
 
     std::unique_ptr<QWidget> FForm;
-    QStringList FMensagens;
+    TnVigiaDialogos FVigia{0};   // the messages the windows showed, closed as they come
     QTemporaryDir FPasta;
 };
 
@@ -155,7 +154,7 @@ TEST_F(FrmTarefa, ReportConsultSearchesAsAFilterAndKeepsTheTitles) {
     auto* c = dynamic_cast<TnVyrDCTarefaRelatorio*>(f.DM());
     c->SetFiltrarTudo(true);
     EXPECT_EQ(ds.RecordCount(), 1);
-    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join('\n').toStdString();
+    EXPECT_TRUE(FVigia.Textos().isEmpty()) << FVigia.Textos().join('\n').toStdString();
 }
 
 // The edit lays the code out by the mask "9.99.999" key by key; what is left
@@ -185,13 +184,13 @@ TEST_F(FrmTarefa, ClassificationTypedInTheRegisterIsLaidOutByTheMask) {
         EXPECT_EQ(f.DataSet()->FieldByName("CLASSIFTAREFA").AsString(), c.Gravado);
         f.Cancelar();
     }
-    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join('\n').toStdString();
+    EXPECT_TRUE(FVigia.Textos().isEmpty()) << FVigia.Textos().join('\n').toStdString();
     // Without a mask the typing is refused at once.
     Executar("update OPCAOSISTEMA set MASCCLASSIFTAREFA = null");
     f.Incluir();
     QTest::keyClicks(edit, "1");
-    ASSERT_EQ(FMensagens.size(), 1);
-    EXPECT_EQ(FMensagens[0], nMensagem("nVyrSTarefaSemMascara"));
+    ASSERT_EQ(FVigia.Textos().size(), 1);
+    EXPECT_EQ(FVigia.Textos()[0], nMensagem("nVyrSTarefaSemMascara"));
     f.Cancelar();
 }
 

@@ -2,6 +2,7 @@
 // refusals shown at their field, lookups through the consult chooser,
 // deleting with confirmation, field rules on the editors.
 #include "nDMDataSet_U.h"
+#include "nDialogoJanela_U.h"
 #include "nDecimal_U.h"
 #include "nDialogo_U.h"
 #include "nEditorData_U.h"
@@ -17,7 +18,6 @@
 #include "nPacote_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
-#include "nServicosJanela_U.h"
 #include "nTesteBanco.h"
 
 #include <QAction>
@@ -44,14 +44,10 @@ protected:
         FConexao->ExecuteDirect("insert into TESTEGRUPO values (1, 'Papelaria')");
         FConexao->ExecuteDirect("insert into TESTEGRUPO values (2, 'Limpeza')");
         FConexao->ExecuteDirect("insert into TESTEPRODUTO (CODIGOPRODUTO, DESCRPRODUTO, TIPOPRODUTO) values (1, 'Lápis', 2)");
-        FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
-        nDefinirServicoDialogo(&FRoteiro);
     }
     void TearDown() override {
         FForm.reset();
-        FMostrarMensagem = nullptr;
         TnFrmConGrid::FExecutarEscolha = nullptr;
-        nInstalarServicosJanela();
         FPacotes.FecharTodos();
         TnBancoTeste::TearDown();
     }
@@ -68,6 +64,10 @@ protected:
     QWidget* Foco(const char* campo) { return FForm->Editor(campo)->Foco(); }
     // Keys go where the focus is, as the user's do: shortcuts depend on it.
     void Tecla(const char* campo, Qt::Key tecla, Qt::KeyboardModifiers mod = Qt::NoModifier) {
+        // After a message the keys wait for the window to be active again, as a user does.
+        if (!FForm->isActiveWindow()) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
+        }
         Foco(campo)->setFocus();
         QTest::keyClick(Foco(campo), tecla, mod);
     }
@@ -84,8 +84,7 @@ protected:
 
     TnPacotes FPacotes;
     std::unique_ptr<TnFrmVisDataSet> FForm;
-    QStringList FMensagens;
-    TnDialogoRoteiro FRoteiro{{"Não", "Sim"}};
+    TnVigiaDialogos FVigia{0};   // the messages the windows showed, closed as they come
 };
 
 }  // namespace
@@ -147,19 +146,19 @@ TEST_F(FrmCadastro, RefusedPostShowsTheMessageAtTheFieldThenPosts) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
         if (!FForm) Abrir();
-        FMensagens.clear();
+        FVigia.Limpar();
         Tecla("DESCRPRODUTO", Qt::Key_Insert);
         ASSERT_EQ(Ds().State(), dsInsert);
         ++codigo;
         EXPECT_EQ(qobject_cast<QLineEdit*>(Foco("CODIGOPRODUTO"))->text(), QString::number(codigo));
         for (const auto& [campo, texto] : c.Digitado) Digitar(campo, texto);
         Gravar("OBSERVPRODUTO");
-        ASSERT_EQ(FMensagens, QStringList{c.Mensagem});
+        ASSERT_EQ(FVigia.Textos(), QStringList{c.Mensagem});
         EXPECT_EQ(Ds().State(), dsInsert);
         EXPECT_EQ(FForm->focusWidget(), Foco(c.Campo));
         Digitar(c.Campo, c.Correcao);
         Gravar(c.Campo);
-        EXPECT_EQ(FMensagens.size(), 1) << FMensagens.join('\n').toStdString();
+        EXPECT_EQ(FVigia.Textos().size(), 1) << FVigia.Textos().join('\n').toStdString();
         EXPECT_EQ(Ds().State(), dsBrowse);
         EXPECT_EQ(NoBanco("DESCRPRODUTO", codigo).toString(), "Caneta");
     }
@@ -190,7 +189,7 @@ TEST_F(FrmCadastro, LookupOpensTheConsultChooserAndBringsTheChoiceBack) {
     EXPECT_EQ(vezes, 2);
     EXPECT_EQ(codigoAoAbrir, 2);
     Gravar("CODIGOGRUPO");
-    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join('\n').toStdString();
+    EXPECT_TRUE(FVigia.Textos().isEmpty()) << FVigia.Textos().join('\n').toStdString();
     EXPECT_EQ(NoBanco("CODIGOGRUPO", 1).toInt(), 2);
     // Giving up changes nothing.
     TnFrmConGrid::FExecutarEscolha = [](TnFrmConGrid&) { return false; };
@@ -211,11 +210,14 @@ TEST_F(FrmCadastro, DeleteAsksFirstAndEscapeCancelsAnEdit) {
     EXPECT_EQ(Ds().State(), dsBrowse);
     EXPECT_EQ(qobject_cast<QLineEdit*>(Foco("DESCRPRODUTO"))->text(), "Lápis");
 
+    QStringList perguntas;
+    const auto ler = [&](QDialog& d) { perguntas << nTextoDialogo(d); };
+    nResponderDialogos({{"Não", ler}, {"Sim", ler}});
     Tecla("DESCRPRODUTO", Qt::Key_Delete, Qt::ControlModifier);   // "Não"
     EXPECT_EQ(NoBanco("DESCRPRODUTO", 1).toString(), "Lápis");
     Tecla("DESCRPRODUTO", Qt::Key_Delete, Qt::ControlModifier);   // "Sim"
     EXPECT_TRUE(NoBanco("DESCRPRODUTO", 1).isNull());
-    EXPECT_EQ(FRoteiro.Perguntas(), (QStringList{"Confirma a exclusão do registro?", "Confirma a exclusão do registro?"}));
+    EXPECT_EQ(perguntas, (QStringList{"Confirma a exclusão do registro?", "Confirma a exclusão do registro?"}));
     EXPECT_TRUE(qobject_cast<QLineEdit*>(Foco("DESCRPRODUTO"))->text().isEmpty());
     EXPECT_FALSE(FForm->Acao("actExcluir")->isEnabled());
 }

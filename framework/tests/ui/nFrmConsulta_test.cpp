@@ -1,6 +1,7 @@
 // The generated consult forms: incremental search in the chosen order, the
 // chooser of several rows, the plan tree, the grid over a large data set.
 #include "nDMDataSet_U.h"
+#include "nDialogoJanela_U.h"
 #include "nDireitoUsuario_U.h"
 #include "nEditor_U.h"
 #include "nEsquema_U.h"
@@ -51,11 +52,9 @@ protected:
             FConexao->ExecuteDirect(QStringLiteral("insert into TESTEPRODUTO (CODIGOPRODUTO, DESCRPRODUTO, TIPOPRODUTO) values ") + p);
         for (const char* g : {"(1, 'Papelaria')", "(2, 'Limpeza')", "(3, 'Copa')"})
             FConexao->ExecuteDirect(QStringLiteral("insert into TESTEGRUPO values ") + g);
-        FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
     }
     void TearDown() override {
         FForm.reset();
-        FMostrarMensagem = nullptr;
         TnFrmConGrid::FExecutarEscolha = nullptr;
         FPacotes.FecharTodos();
         TnBancoTeste::TearDown();
@@ -72,7 +71,7 @@ protected:
 
     TnPacotes FPacotes;
     std::unique_ptr<QWidget> FForm;
-    QStringList FMensagens;
+    TnVigiaDialogos FVigia{0};   // the messages the windows showed, closed as they come
 };
 
 }  // namespace
@@ -117,7 +116,7 @@ TEST_F(FrmConsulta, FindInTheRegisterGoesThroughItsConsult) {
     };
     f->Localizar();
     EXPECT_EQ(f->DataSet()->FieldByName("DESCRPRODUTO").AsString(), "Apontador");
-    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join('\n').toStdString();
+    EXPECT_TRUE(FVigia.Textos().isEmpty()) << FVigia.Textos().join('\n').toStdString();
 }
 
 // The register opened from its consult asks the right the menu asks.
@@ -127,7 +126,7 @@ TEST_F(FrmConsulta, RegisterOpenedFromItsConsultNeedsItsRight) {
     FConexao->DefinirUsuario(2, "maria", false);
     TnFrmConGrid& f = Abrir("TnTesteDCProduto");
     f.AbrirCadastro();
-    EXPECT_EQ(FMensagens, QStringList{"O usuário maria não tem permissão para \"Produtos\"."});
+    EXPECT_EQ(FVigia.Textos(), QStringList{"O usuário maria não tem permissão para \"Produtos\"."});
     EXPECT_EQ(nFormsAbertos().size(), 1);
 
     nDMDireitoUsuario.DefinirDireito(*FConexao, 2, "actTnTesteDMProduto", true);
