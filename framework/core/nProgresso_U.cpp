@@ -73,7 +73,7 @@ std::unique_ptr<TnProgresso> CriarProgresso(QObject*) {
 void nProcessarMensagens() {
     static QElapsedTimer relogio;
     if (!QCoreApplication::instance()) return;
-    if (relogio.isValid() && relogio.elapsed() < 40) return;
+    if (relogio.isValid() && relogio.elapsed() < nIntervaloEventos) return;
     relogio.start();
     QCoreApplication::processEvents();
 }

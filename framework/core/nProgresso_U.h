@@ -65,6 +65,8 @@ extern std::function<void(TnProgresso&)> FApresentarProgresso;
 
 std::unique_ptr<TnProgresso> CriarProgresso(QObject* owner = nullptr);
 
-// Lets the event loop run pending events during a long loop (at most every
-// few tens of milliseconds, so loops stay fast).
+// Lets the event loop run pending events during a long loop, on a clock (at
+// most every nIntervaloEventos ms), so loops stay fast and a window still
+// answers a few times a second.
+constexpr int nIntervaloEventos = 100;
 void nProcessarMensagens();
