@@ -19,7 +19,6 @@
 #include "nPacote_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
-#include "nServicosJanela_U.h"
 #include "nTesteBanco.h"
 
 #include <QAction>
@@ -74,17 +73,12 @@ QString TextoVisivel(QLabel* l) { return QTextDocumentFragment::fromHtml(l->text
 
 class FormProcesso : public TnBancoTeste {
 protected:
-    // Scripted by default: an unexpected question fails instead of waiting.
-    void SetUp() override {
-        TnBancoTeste::SetUp();
-        nDefinirServicoDialogo(&FRoteiro);
-    }
+    void SetUp() override { TnBancoTeste::SetUp(); }
     void TearDown() override {
         FForm.reset();
         FProcesso.reset();
         FPacotes.FecharTodos();
-        nInstalarServicosJanela();
-        TnBancoTeste::TearDown();
+            TnBancoTeste::TearDown();
     }
     // The form shown and active, so that its keys reach it.
     TnFrmPowerParam& Abrir(TnDMPowerParam* p) {
@@ -102,7 +96,7 @@ protected:
     }
     int Gravados() { return ExecutarSQL("select CODIGO from TESTEJOB")->RecordCount(); }
 
-    TnDialogoRoteiro FRoteiro;
+    TnVigiaDialogos FVigia{0};   // an unexpected question is noted and closed instead of waiting
     TnPacotes FPacotes;
     std::unique_ptr<TnDM> FProcesso;
     std::unique_ptr<TnFrmPowerParam> FForm;
@@ -121,7 +115,6 @@ public:
 }  // namespace
 
 TEST_F(FormProcesso, TypedParametersRunTheProcessAndItsMessagesShow) {
-    nInstalarServicosJanela();
     TnFrmPowerParam& f = AbrirGravar();
     EXPECT_EQ(f.windowTitle(), "Gravar");
     QStringList rotulos;
@@ -204,7 +197,6 @@ TEST_F(FormProcesso, ClosingWithTypedValuesAsksBeforeLosingThem) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Nome);
-        nInstalarServicosJanela();   // the program's own dialogs
         FForm.reset();
         FProcesso = CriarDM("TnTesteDPGravar");
         TnFrmPowerParam& f = Abrir(qobject_cast<TnDMPowerParam*>(FProcesso.get()));
@@ -215,8 +207,6 @@ TEST_F(FormProcesso, ClosingWithTypedValuesAsksBeforeLosingThem) {
                 pergunta = nTextoDialogo(d);
                 titulo = d.windowTitle();
             });
-        } else {
-            nDefinirServicoDialogo(&FRoteiro);   // a question would refuse the close
         }
         EXPECT_EQ(f.close(), c.Fecha);
         EXPECT_EQ(f.isVisible(), !c.Fecha);
@@ -224,6 +214,7 @@ TEST_F(FormProcesso, ClosingWithTypedValuesAsksBeforeLosingThem) {
         EXPECT_EQ(pergunta.toStdString(), "Os valores digitados serão perdidos. Deseja fechar assim mesmo?");
         EXPECT_EQ(titulo.toStdString(), "Gravar");
     }
+    EXPECT_TRUE(FVigia.Textos().isEmpty());   // no question where none was answered
     EXPECT_EQ(Gravados(), 1);
 }
 
@@ -255,8 +246,7 @@ TEST_F(FormProcesso, RefusalsShowOnTheParameterWithTheFocusThere) {
         EXPECT_EQ(f.Parametros()->Recusa()->text(), c.mensagem);
         EXPECT_EQ(f.focusWidget(), Foco(f, c.item));
     }
-    EXPECT_TRUE(FRoteiro.Perguntas().isEmpty());   // refused before the process asks
-    EXPECT_TRUE(FRoteiro.Avisos().isEmpty());
+    EXPECT_TRUE(FVigia.Textos().isEmpty());   // refused before the process asks
     EXPECT_EQ(Gravados(), 0);
 }
 
@@ -389,7 +379,6 @@ TEST_F(FormProcesso, CancelBesideTheProgressEndsTheRunAtItsNextStep) {
 }
 
 TEST_F(FormProcesso, OtherErrorsGoToAMessageWindowAndAnAbortIsQuiet) {
-    nInstalarServicosJanela();
     TnProcessoTeste p;
     bool abortar = false;
     p.Passo = [&](TnProcessoTeste&) {
@@ -404,11 +393,8 @@ TEST_F(FormProcesso, OtherErrorsGoToAMessageWindowAndAnAbortIsQuiet) {
     EXPECT_FALSE(f.Parametros()->Recusa()->isVisible());
 
     abortar = true;
-    TnDialogoRoteiro roteiro;
-    nDefinirServicoDialogo(&roteiro);
     EXPECT_FALSE(f.Executar());
-    EXPECT_TRUE(roteiro.Perguntas().isEmpty());
-    EXPECT_TRUE(roteiro.Avisos().isEmpty());
+    EXPECT_TRUE(FVigia.Textos().isEmpty());
     EXPECT_TRUE(f.BotaoExecutar()->isEnabled());
 }
 
@@ -456,7 +442,6 @@ TEST_F(FormProcesso, TheResultGridShowsTheRowsOfTheRun) {
 }
 
 TEST_F(FormProcesso, ClosingWithChangesNotSavedAsks) {
-    nInstalarServicosJanela();
     TnProcessoTeste p;
     TnFrmPowerParam& f = Abrir(&p);
     p.SetTemAlteracao(true);
@@ -469,11 +454,9 @@ TEST_F(FormProcesso, ClosingWithChangesNotSavedAsks) {
     EXPECT_TRUE(f.close());
     // Without changes it closes without a question.
     p.SetTemAlteracao(false);
-    TnDialogoRoteiro roteiro;
-    nDefinirServicoDialogo(&roteiro);
     f.show();
     EXPECT_TRUE(f.close());
-    EXPECT_TRUE(roteiro.Perguntas().isEmpty());
+    EXPECT_TRUE(FVigia.Textos().isEmpty());
 }
 
 TEST_F(FormProcesso, ToolButtonsAndTheExecuteActionRunThroughTheForm) {

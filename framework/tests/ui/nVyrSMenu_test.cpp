@@ -2,11 +2,12 @@
 // tool bar, drop-downs, timer; and the default job registrations.
 #include "nConfig_U.h"
 #include "nDMSelecao_U.h"
+#include "nDialogoJanela_U.h"
 #include "nDireitoUsuario_U.h"
 #include "nEsquema_U.h"
+#include "nFrmSelecao_U.h"
 #include "nJanelaPrincipal_U.h"
 #include "nPacote_U.h"
-#include "nServicosJanela_U.h"
 #include "nTesteBanco.h"
 #include "nVyrJobCadastro_U.h"
 #include "nVyrSFuncoesAgenda_U.h"
@@ -14,6 +15,8 @@
 #include "nVyrSSplash_U.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QLineEdit>
 #include <QFileInfo>
 #include <QTest>
 #include <QMenu>
@@ -37,7 +40,6 @@ protected:
     }
     void TearDown() override {
         FMenu.reset();
-        nInstalarServicosJanela();
         FOnPodeAvisarAgenda = nullptr;
         nConfig().LimparSobreposicoes();
         nLiberarSelecaoAtiva();
@@ -58,6 +60,19 @@ protected:
         }
         return r;
     }
+    // March 2025 typed into the period dialog when it shows, and confirmed.
+    static void ResponderPeriodo(int* mostrados = nullptr) {
+        nResponderDialogo("Confirmar", [mostrados](QDialog& d) {
+            auto* f = qobject_cast<TnFrmSelecao*>(&d);
+            ASSERT_NE(f, nullptr) << nTextoDialogo(d).toStdString();
+            if (mostrados) ++*mostrados;
+            for (int i = 0; i < 2; ++i) {
+                f->Edit(i)->setFocus();
+                f->Edit(i)->clear();
+                QTest::keyClicks(f->Edit(i), i == 0 ? "01032025" : "31032025");
+            }
+        });
+    }
     QToolButton* DropDown(const char* nome) { return FMenu->nToolBarPrinc->findChild<QToolButton*>(nome); }
 
     std::unique_ptr<TnVyrSMenu> FMenu;
@@ -76,12 +91,7 @@ TEST_F(VyrSMenu, StatusBarShowsNoPeriodUntilOneIsConfirmed) {
     sel->CriarParam("DATATAREFA_MAIORIGUAL");
     sel->CriarParam("DATATAREFA_MENORIGUAL");
     int mostrados = 0;
-    FMostrarDialogoSelecao = [&](TnEstadoDialogoSelecao& d) {
-        ++mostrados;
-        d.DefinirTextoControle(0, "01/03/2025");
-        d.DefinirTextoControle(1, "31/03/2025");
-        d.DefinirConfirmado(true);
-    };
+    ResponderPeriodo(&mostrados);
     m.actTnDMSelecao->trigger();
     EXPECT_EQ(mostrados, 1);
     EXPECT_EQ(m.nStatusBar->Texto(3), "Período: 01/03/2025 a 31/03/2025");
@@ -243,11 +253,7 @@ TEST_F(VyrSMenu, NewUserSetsAPeriodWithF8AndTheStatusBarFollows) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&m));
     EXPECT_EQ(m.nStatusBar->Texto(3), "Período: Não Definido a Não Definido");
     EXPECT_EQ(nSelecaoAtiva()->nSelecao.Count(), 20);
-    FMostrarDialogoSelecao = [](TnEstadoDialogoSelecao& d) {
-        d.DefinirTextoControle(0, "01/03/2025");
-        d.DefinirTextoControle(1, "31/03/2025");
-        d.DefinirConfirmado(true);
-    };
+    ResponderPeriodo();
     QTest::keyClick(&m, Qt::Key_F8);
     EXPECT_EQ(m.nStatusBar->Texto(3), "Período: 01/03/2025 a 31/03/2025");
     EXPECT_EQ(nSelecaoAtiva()->PegarValor("DATAUSO_MENORIGUAL").toDate(), QDate(2025, 3, 31));
