@@ -10,10 +10,10 @@
 #include "nFrmVisDataSet_U.h"
 #include "nModeloDataSet_U.h"
 #include "nRelatorios_U.h"
-#include "nServicosJanela_U.h"
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -44,13 +44,10 @@ protected:
                     {QDateTime(QDate(2025, 3, 3), QTime(14, 35)), QDateTime(QDate(2025, 3, 3), QTime(9, 0)),
                      QDateTime(QDate(2025, 3, 4), QTime(10, 15))},
                     false);
-        FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
     }
     void TearDown() override {
         FForm.reset();
-        FMostrarMensagem = nullptr;
         TnFrmConGrid::FExecutarEscolha = nullptr;
-        nInstalarServicosJanela();
         TnTesteTarefas::TearDown();
     }
     TnFrmVisDataSet& AbrirForm(const char* classe) {
@@ -81,7 +78,7 @@ protected:
     }
 
     std::unique_ptr<QWidget> FForm;
-    QStringList FMensagens;
+    TnVigiaDialogos FVigia{0};   // the messages the windows showed, closed as they come
 };
 
 }  // namespace
@@ -114,10 +111,10 @@ TEST_F(FrmContato, ContactRegisterShowsItsPhonesAndFindsAPhone) {
     EXPECT_EQ(fones.DataSet()->FieldByName("FONE").AsInteger(), 99990001);
 
     // Deleting asks the contact's own question; "Não" keeps it.
-    TnDialogoRoteiro roteiro({"Não"});
-    nDefinirServicoDialogo(&roteiro);
+    QString pergunta;
+    nResponderDialogo("Não", [&](QDialog& d) { pergunta = nTextoDialogo(d); });
     f.Excluir();
-    EXPECT_EQ(roteiro.Perguntas(), QStringList({"Deseja realmente excluir este contato?"}));
+    EXPECT_EQ(pergunta, "Deseja realmente excluir este contato?");
     EXPECT_EQ(f.DataSet()->RecordCount(), 3);
 }
 
@@ -136,7 +133,7 @@ TEST_F(FrmContato, HistoryShowsDurationsAsHoursAndFiltersByDay) {
     SalvarFigura(f, "nvyr-historico-contatos.png");
     f.Filtrar({}, {});
     EXPECT_EQ(f.DataSet()->RecordCount(), 3);
-    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join("; ").toStdString();
+    EXPECT_TRUE(FVigia.Textos().isEmpty()) << FVigia.Textos().join("; ").toStdString();
 }
 
 TEST_F(FrmContato, ContactReportsRenderToPdf) {
