@@ -166,6 +166,7 @@ private:
         }
         if (FRespostas.empty()) {
             FTimer.stop();
+            setParent(nullptr);   // no longer among the answers waiting
             deleteLater();
         }
     }
@@ -232,7 +233,11 @@ TnVigiaDialogos::TnVigiaDialogos(int esperaMs) : FEspera(esperaMs) {
 
 void TnVigiaDialogos::Verificar() {
     auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-    if (!d || !d->isVisible()) return;
+    // A dialog the test means to answer is left to its answer.
+    if (!d || !d->isVisible() || !Respondedores().children().isEmpty()) {
+        FVisto = nullptr;
+        return;
+    }
     if (d != FVisto) {
         FVisto = d;
         FDesde.start();
