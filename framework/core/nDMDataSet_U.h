@@ -82,6 +82,12 @@ public:
     // After the register's consult moved it to the row chosen there; the
     // chosen row's values by field name.
     virtual void DepoisLocalizar(const QVariantMap& escolhida) { (void)escolhida; }
+    // The button of a field's lookup: true when the module has a picker of
+    // its own for the field and ran it; false leaves the framework's chooser.
+    virtual bool PesquisarCampo(TnField& campo) {
+        (void)campo;
+        return false;
+    }
 
     // The question asked before a row is deleted; empty: the framework's.
     QString MensagemExclusao;

@@ -1,6 +1,7 @@
 #include "nFormulario_U.h"
 
 TnGancho<bool(TnDMDataSet&, const std::function<void()>&)> FMostrarCadastroModal;
+TnGancho<bool(TnDMDataSet&)> FEscolherNaConsulta;
 
 QString TnFormulario::NomeAcaoBotao(const QString& nome) {
     QString n = nome;

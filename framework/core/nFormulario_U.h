@@ -92,11 +92,27 @@ public:
         (void)campo;
         (void)pixels;
     }
-    // The control's context menu: the actions in order, nullptr a separator.
-    // The actions must outlive the form.
+    // The control's context menu: the actions in order, nullptr a separator;
+    // an action's Category, levels split at "\\", puts it in submenus. A text
+    // editor's menu ends with the standard edit actions. The actions must
+    // outlive the form.
     virtual void DefinirMenuPopup(const QString& campo, const QList<TnAction*>& itens) {
         (void)campo;
         (void)itens;
+    }
+    // The drop-down menu of the tool button made by CriarToolButton (items as
+    // in DefinirMenuPopup), and dropping it down under the button.
+    virtual void DefinirMenuBotao(const QString& botao, const QList<TnAction*>& itens) {
+        (void)botao;
+        (void)itens;
+    }
+    virtual void AbrirMenuBotao(const QString& botao) { (void)botao; }
+    // Puts texto in place of the selection of the field's text editor (at its
+    // caret when nothing is selected); false when the field has none.
+    virtual bool InserirTextoCampo(const QString& campo, const QString& texto) {
+        (void)campo;
+        (void)texto;
+        return false;
     }
     // Runs acao when the user leaves the control with Tab or Enter, after
     // the value typed is written.
@@ -138,3 +154,8 @@ class TnDMDataSet;
 // closes once its save action posted the row. Answers whether it did. The
 // windows install it; without them nothing is shown.
 extern TnGancho<bool(TnDMDataSet& dm, const std::function<void()>& preparar)> FMostrarCadastroModal;
+
+// A consult the caller made (filtered as it likes) shown as a chooser of one
+// row: true when the user confirmed one, the consult standing on it. The
+// windows install it; without them nothing is chosen.
+extern TnGancho<bool(TnDMDataSet& consulta)> FEscolherNaConsulta;

@@ -115,6 +115,7 @@ QString TnEditorPesquisa::TextoDaEscolha(const QList<QVariantMap>& linhas) const
 
 bool TnEditorPesquisa::Pesquisar() {
     if (FSomenteLeitura || !isEnabled() || FDescricao.LinkLookupDataSetNome.isEmpty()) return false;
+    if (PesquisaPropria && PesquisaPropria()) return true;
     QStringList campos = CamposDestino();
     if (!campos.contains(FDescricao.CampoDestino(), Qt::CaseInsensitive)) campos << FDescricao.CampoDestino();
     if (!FDescricao.LinkLookupResultField.isEmpty()) campos << FDescricao.LinkLookupResultField;

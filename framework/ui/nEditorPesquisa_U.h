@@ -24,8 +24,10 @@ public:
     void Configurar(const TnDescricaoEditor& descricao) override;
     QSize sizeHint() const override;
 
-    // Opens the consult as a chooser; true when a choice came back.
+    // Opens the consult as a chooser; true when a choice came back, or when
+    // the module's own picker (PesquisaPropria answering true) ran instead.
     bool Pesquisar();
+    std::function<bool()> PesquisaPropria;
     // The last choice's values of this row's link key fields (by this row's
     // names), for a lookup of several keys; empty after typing or loading.
     const QVariantMap& Escolha() const { return FEscolha; }

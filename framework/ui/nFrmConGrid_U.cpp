@@ -349,6 +349,15 @@ QList<QVariantMap> TnFrmConGrid::Escolher(const QString& consulta, const QString
     return ok ? con->Valores(campos) : QList<QVariantMap>();
 }
 
+bool TnFrmConGrid::EscolherEm(TnDMDataSet& consulta, QWidget* parent) {
+    if (!consulta.nClientDataSet->Active()) consulta.Abrir();
+    TnFrmConGrid form(&consulta, false);
+    form.Montar();
+    form.SetEscolha(true, false);
+    const bool ok = FExecutarEscolha ? FExecutarEscolha(form) : form.ExecutarModal(parent);
+    return ok && !consulta.nClientDataSet->IsEmpty();
+}
+
 void TnFrmConGrid::AbrirCadastro() {
     const QString cadastro = DM()->Def().DataSet.CadCons;
     if (cadastro.isEmpty() || FEscolhendo) return;

@@ -25,6 +25,9 @@ public:
     // gave up.
     static QList<QVariantMap> Escolher(const QString& consulta, const QStringList& campos, bool multi,
                                        QWidget* parent = nullptr, const QVariantMap& atual = {});
+    // The chooser over a consult the caller made and frees; true when a row
+    // was chosen, the consult standing on it.
+    static bool EscolherEm(TnDMDataSet& consulta, QWidget* parent = nullptr);
     // How the chooser runs: a modal dialog by default. Tests drive the form
     // and answer whether rows were chosen.
     static std::function<bool(TnFrmConGrid&)> FExecutarEscolha;

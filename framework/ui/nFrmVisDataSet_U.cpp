@@ -4,6 +4,7 @@
 #include "nDMDataSet_U.h"
 #include "nEditorMarcar_U.h"
 #include "nEditorPesquisa_U.h"
+#include "nMenuForm_U.h"
 #include "nEditorPowerParam_U.h"
 #include "nEditor_U.h"
 #include "nExcecao_U.h"
@@ -448,6 +449,13 @@ void TnFrmVisDataSet::Ligar(TnLigacao* l) {
         const TnField* f = DataSet()->FindField(nome);
         return f && DataSet()->Active() && !(DataSet()->IsEmpty() && DataSet()->State() == dsBrowse) ? f->Value() : QVariant();
     };
+    if (auto* pesquisa = qobject_cast<TnEditorPesquisa*>(e))
+        pesquisa->PesquisaPropria = [this, l] {
+            bool tratado = false;
+            Executar([&] { tratado = FDM->PesquisarCampo(*l->Campo); });
+            if (tratado) Carregar();
+            return tratado;
+        };
     connect(e, &TnEditor::Alterado, this, [this, l] { AoAlterar(*l); });
     connect(e, &TnEditor::Concluido, this, [this, l] { GravarLigacao(*l); });
     e->Foco()->installEventFilter(this);
@@ -864,6 +872,54 @@ void TnFrmVisDataSet::AtualizarStatus() {
 }
 
 // ---------------------------------------------------------------- what the module adds
+void TnFrmVisDataSet::DefinirMenuPopup(const QString& campo, const QList<TnAction*>& itens) {
+    TnEditor* e = Editor(campo);
+    if (!e) return;
+    const bool novo = !FMenusCampo.contains(campo.toLower());
+    FMenusCampo.insert(campo.toLower(), itens);
+    if (!novo) return;
+    QWidget* w = e->Foco();
+    w->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(w, &QWidget::customContextMenuRequested, this, [this, campo, w](const QPoint& p) {
+        if (std::unique_ptr<QMenu> m = MontarMenuCampo(campo)) m->exec(w->mapToGlobal(p));
+    });
+}
+
+std::unique_ptr<QMenu> TnFrmVisDataSet::MontarMenuCampo(const QString& campo) {
+    TnEditor* e = Editor(campo);
+    if (!e || !FMenusCampo.contains(campo.toLower())) return nullptr;
+    auto m = std::make_unique<QMenu>(this);
+    nPreencherMenu(*m, FMenusCampo.value(campo.toLower()));
+    m->addSeparator();
+    nAdicionarAcoesEdicao(*m, e->Foco());
+    return m;
+}
+
+void TnFrmVisDataSet::DefinirMenuBotao(const QString& botao, const QList<TnAction*>& itens) {
+    QAction* a = Acao(NomeAcaoBotao(botao));
+    auto* b = a ? qobject_cast<QToolButton*>(FBarra->widgetForAction(a)) : nullptr;
+    if (!b) return;
+    QMenu*& m = FMenusBotao[botao.toLower()];
+    if (!m) m = new QMenu(this);
+    m->clear();
+    nPreencherMenu(*m, itens);
+    b->setMenu(m);
+    b->setPopupMode(QToolButton::MenuButtonPopup);
+}
+
+QMenu* TnFrmVisDataSet::MenuBotao(const QString& botao) const { return FMenusBotao.value(botao.toLower()); }
+
+void TnFrmVisDataSet::AbrirMenuBotao(const QString& botao) {
+    QAction* a = Acao(NomeAcaoBotao(botao));
+    auto* b = a ? qobject_cast<QToolButton*>(FBarra->widgetForAction(a)) : nullptr;
+    if (b && b->menu()) b->showMenu();
+}
+
+bool TnFrmVisDataSet::InserirTextoCampo(const QString& campo, const QString& texto) {
+    TnEditor* e = Editor(campo);
+    return e && !e->SomenteLeitura() && nInserirTexto(e->Foco(), texto);
+}
+
 TnAction& TnFrmVisDataSet::CriarToolButton(const QString& nome, const QString& hint, int imagem,
                                            const TnExecuteHandler& clique, const QString& atalho) {
     TnAction& a = TnFormulario::CriarToolButton(nome, hint, imagem, clique, atalho);

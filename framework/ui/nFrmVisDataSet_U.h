@@ -65,6 +65,14 @@ public:
     QLabel* PainelStatus(int painel) const;
     void EditarValoresConjunto(const QString& campo, std::function<const TnpqPowerParam*()> conjunto,
                                std::function<void(const TnpqPowerParam&)> gravar) override;
+    void DefinirMenuPopup(const QString& campo, const QList<TnAction*>& itens) override;
+    void DefinirMenuBotao(const QString& botao, const QList<TnAction*>& itens) override;
+    void AbrirMenuBotao(const QString& botao) override;
+    bool InserirTextoCampo(const QString& campo, const QString& texto) override;
+    // The drop-down menu of a module's tool button, or nullptr.
+    QMenu* MenuBotao(const QString& botao) const;
+    // The field's context menu as it drops down now, nullptr when the module set none.
+    std::unique_ptr<QMenu> MontarMenuCampo(const QString& campo);
 
     TnEditor* Editor(const QString& campo) const;
     QLabel* Rotulo(const QString& campo) const;
@@ -191,4 +199,6 @@ private:
     QVBoxLayout* FLayout = nullptr;
     QList<QWidget*> FConteudos;   // what the scroll areas hold, for the form's size
     QMenu* FMenuImprimir = nullptr;
+    QHash<QString, QMenu*> FMenusBotao;               // by the button's name, lower case
+    QHash<QString, QList<TnAction*>> FMenusCampo;     // by field name, lower case
 };

@@ -6,6 +6,7 @@
 #include "nFormulario_U.h"
 #include "nFormularios_U.h"
 #include "nFrmCfgParam_U.h"
+#include "nFrmConGrid_U.h"
 #include "nFrmMenuHalvern_U.h"
 #include "nFrmPowerParam_U.h"
 #include "nFrmProgresso_U.h"
@@ -29,6 +30,7 @@ void nInstalarServicosJanela() {
     FEditarParametros = [](TnpqPowerParam& conjunto, const QString& titulo) { return nEditarParametros(conjunto, titulo); };
     FAbrirClasse = [](const QString& nomeClasse, TnAction* action) { ShowForm(nomeClasse, action); };
     FMostrarCadastroModal = nMostrarCadastroModal;
+    FEscolherNaConsulta = [](TnDMDataSet& consulta) { return TnFrmConGrid::EscolherEm(consulta); };
     // A register prints its reports over its own data set, named as the reports expect it.
     TnFrmVisDataSet::FImprimirRelatorio = [](const QString& relatorio, TnDMDataSet& dm) {
         QMap<QString, TnClientDataSet*> dados{{QStringLiteral("nClientDataSet"), dm.nClientDataSet}};
