@@ -14,10 +14,8 @@ TnRelatorio Definicao() {
     r.Ordem = QStringLiteral("CODIGOUSUARIORESP;CODIGOEMPRESA;CODIGOESTAB;CODIGOTAREFA");
     r.TipoFormulario = QStringLiteral("Cadastro");
     r.Atividade = QStringLiteral("Tarefas");
-    r.CabecalhoPagina = nVyrCabecalhoColunas({{"Empresa / Filial", 4, 70},
-                                              {"Tarefa", 75, 80},
-                                              {"Dia", 155, 10, true},
-                                              {"Previsão", 170, 20, true}});
+    nVyrColunas(r, 4, {{"Empresa / Filial", 68, true}, {"Tarefa", 78, true}, {"Dia", 10, false, true},
+                       {"Previsão", 20, false, true}});
     TnGrupoRelatorio usuario;
     usuario.Nome = QStringLiteral("Usuario");
     usuario.Campo = QStringLiteral("CODIGOUSUARIORESP");
@@ -28,26 +26,26 @@ TnRelatorio Definicao() {
         }, 0).Negrito());
     usuario.Rodape = nBanda(ntbRodapeGrupo, 7)
                          .LinhaEmCima()
-                         .Com(nRotuloTexto(QStringLiteral("Tarefas do responsável:"), 4, 70).Negrito())
-                         .Com(nRotuloContagem(155, 10).Negrito());
-    nVyrTotalHoras(usuario.Rodape, netGrupo, -1, 170, 20);
+                         .Com(nRotuloTexto(QStringLiteral("Tarefas do responsável:"), 0).NaColuna("Empresa / Filial").Negrito())
+                         .Com(nRotuloContagem(0).NaColuna("Dia").Negrito());
+    nVyrTotalHoras(usuario.Rodape, netGrupo, -1, "Previsão");
     r.Grupos = {usuario};
     r.Detalhe = nBanda(ntbDetalhe, 5)
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                              const QVariant empresa = c.Valor(QStringLiteral("CODIGOEMPRESA"));
                              return nomes->Empresa(empresa) + QStringLiteral(" / ") +
                                     nomes->Estab(empresa, c.Valor(QStringLiteral("CODIGOESTAB")));
-                         }, 4, 70))
+                         }, 0).NaColuna("Empresa / Filial"))
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                              return nomes->Tarefa(c.Valor(QStringLiteral("CODIGOTAREFA")));
-                         }, 75, 80))
-                    .Com(nRotuloCampo("PERIODOTAREFADIA", 155, 10))
-                    .Com(nRotuloCampo("PREVISAOHORA", 170, 20).Direita());
+                         }, 0).NaColuna("Tarefa"))
+                    .Com(nRotuloCampo("PERIODOTAREFADIA", 0).NaColuna("Dia"))
+                    .Com(nRotuloCampo("PREVISAOHORA", 0).NaColuna("Previsão").Direita());
     r.Sumario = nBanda(ntbSumario, 8)
                     .LinhaEmCima(0.5)
-                    .Com(nRotuloTexto(QStringLiteral("Total geral:"), 4, 70).Negrito())
-                    .Com(nRotuloContagem(155, 10).NoRelatorio().Negrito());
-    nVyrTotalHoras(r.Sumario, netRelatorio, -1, 170, 20);
+                    .Com(nRotuloTexto(QStringLiteral("Total geral:"), 0).NaColuna("Empresa / Filial").Negrito())
+                    .Com(nRotuloContagem(0).NaColuna("Dia").NoRelatorio().Negrito());
+    nVyrTotalHoras(r.Sumario, netRelatorio, -1, "Previsão");
     return r;
 }
 

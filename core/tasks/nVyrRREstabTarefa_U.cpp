@@ -19,10 +19,8 @@ TnRelatorio Definicao() {
     r.CampoEmpresa = QStringLiteral("CODIGOEMPRESA");
     r.TipoFormulario = QStringLiteral("Cadastro");
     r.Atividade = QStringLiteral("Tarefas");
-    r.CabecalhoPagina = nVyrCabecalhoColunas({{"Tarefa", 4, 96},
-                                              {"Dia", 100, 10, true},
-                                              {"Responsável", 115, 50},
-                                              {"Previsão", 170, 20, true}});
+    nVyrColunas(r, 4, {{"Tarefa", 94, true}, {"Dia", 10, false, true}, {"Responsável", 50, true},
+                       {"Previsão", 20, false, true}});
     TnGrupoRelatorio empresa = nVyrGrupoEmpresa(nomes);
     TnGrupoRelatorio filial;
     filial.Nome = QStringLiteral("Filial");
@@ -34,24 +32,24 @@ TnRelatorio Definicao() {
         }, 2).Negrito());
     filial.Rodape = nBanda(ntbRodapeGrupo, 7)
                         .LinhaEmCima()
-                        .Com(nRotuloTexto(QStringLiteral("Tarefas da filial:"), 4, 60).Negrito())
-                        .Com(nRotuloContagem(100, 10).Negrito());
-    nVyrTotalHoras(filial.Rodape, netGrupo, -1, 170, 20);
+                        .Com(nRotuloTexto(QStringLiteral("Tarefas da filial:"), 0).NaColuna("Tarefa").Negrito())
+                        .Com(nRotuloContagem(0).NaColuna("Dia").Negrito());
+    nVyrTotalHoras(filial.Rodape, netGrupo, -1, "Previsão");
     r.Grupos = {empresa, filial};
     r.Detalhe = nBanda(ntbDetalhe, 5)
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                              return nomes->Tarefa(c.Valor(QStringLiteral("CODIGOTAREFA")));
-                         }, 4, 96))
-                    .Com(nRotuloCampo("PERIODOTAREFADIA", 100, 10))
+                         }, 0).NaColuna("Tarefa"))
+                    .Com(nRotuloCampo("PERIODOTAREFADIA", 0).NaColuna("Dia"))
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                              return nomes->Usuario(c.Valor(QStringLiteral("CODIGOUSUARIORESP")));
-                         }, 115, 50))
-                    .Com(nRotuloCampo("PREVISAOHORA", 170, 20).Direita());
+                         }, 0).NaColuna("Responsável"))
+                    .Com(nRotuloCampo("PREVISAOHORA", 0).NaColuna("Previsão").Direita());
     r.Sumario = nBanda(ntbSumario, 8)
                     .LinhaEmCima(0.5)
-                    .Com(nRotuloTexto(QStringLiteral("Total geral:"), 4, 60).Negrito())
-                    .Com(nRotuloContagem(100, 10).NoRelatorio().Negrito());
-    nVyrTotalHoras(r.Sumario, netRelatorio, -1, 170, 20);
+                    .Com(nRotuloTexto(QStringLiteral("Total geral:"), 0).NaColuna("Tarefa").Negrito())
+                    .Com(nRotuloContagem(0).NaColuna("Dia").NoRelatorio().Negrito());
+    nVyrTotalHoras(r.Sumario, netRelatorio, -1, "Previsão");
     return r;
 }
 

@@ -14,11 +14,8 @@ TnRelatorio Definicao() {
     r.Ordem = QStringLiteral("CODIGOTAREFA;CODIGOEMPRESA;CODIGOESTAB");
     r.TipoFormulario = QStringLiteral("Cadastro");
     r.Atividade = QStringLiteral("Tarefas");
-    r.CabecalhoPagina = nVyrCabecalhoColunas({{"Empresa", 4, 55},
-                                              {"Matriz / Filial", 60, 45},
-                                              {"Dia", 105, 10, true},
-                                              {"Responsável", 120, 45},
-                                              {"Previsão", 170, 20, true}});
+    nVyrColunas(r, 4, {{"Empresa", 54, true}, {"Matriz / Filial", 43, true}, {"Dia", 10, false, true},
+                       {"Responsável", 43, true}, {"Previsão", 20, false, true}});
     TnGrupoRelatorio tarefa;
     tarefa.Nome = QStringLiteral("Tarefa");
     tarefa.Campo = QStringLiteral("CODIGOTAREFA");
@@ -28,28 +25,28 @@ TnRelatorio Definicao() {
         }, 0).Negrito());
     tarefa.Rodape = nBanda(ntbRodapeGrupo, 7)
                         .LinhaEmCima()
-                        .Com(nRotuloTexto(QStringLiteral("Filiais da tarefa:"), 4, 60).Negrito())
-                        .Com(nRotuloContagem(105, 10).Negrito());
-    nVyrTotalHoras(tarefa.Rodape, netGrupo, -1, 170, 20);
+                        .Com(nRotuloTexto(QStringLiteral("Filiais da tarefa:"), 0).NaColuna("Empresa").Negrito())
+                        .Com(nRotuloContagem(0).NaColuna("Dia").Negrito());
+    nVyrTotalHoras(tarefa.Rodape, netGrupo, -1, "Previsão");
     r.Grupos = {tarefa};
     r.Detalhe = nBanda(ntbDetalhe, 5)
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                              return nomes->Empresa(c.Valor(QStringLiteral("CODIGOEMPRESA")));
-                         }, 4, 55))
+                         }, 0).NaColuna("Empresa"))
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                              return nomes->Estab(c.Valor(QStringLiteral("CODIGOEMPRESA")),
                                                  c.Valor(QStringLiteral("CODIGOESTAB")));
-                         }, 60, 45))
-                    .Com(nRotuloCampo("PERIODOTAREFADIA", 105, 10))
+                         }, 0).NaColuna("Matriz / Filial"))
+                    .Com(nRotuloCampo("PERIODOTAREFADIA", 0).NaColuna("Dia"))
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                              return nomes->Usuario(c.Valor(QStringLiteral("CODIGOUSUARIORESP")));
-                         }, 120, 45))
-                    .Com(nRotuloCampo("PREVISAOHORA", 170, 20).Direita());
+                         }, 0).NaColuna("Responsável"))
+                    .Com(nRotuloCampo("PREVISAOHORA", 0).NaColuna("Previsão").Direita());
     r.Sumario = nBanda(ntbSumario, 8)
                     .LinhaEmCima(0.5)
-                    .Com(nRotuloTexto(QStringLiteral("Total geral:"), 4, 60).Negrito())
-                    .Com(nRotuloContagem(105, 10).NoRelatorio().Negrito());
-    nVyrTotalHoras(r.Sumario, netRelatorio, -1, 170, 20);
+                    .Com(nRotuloTexto(QStringLiteral("Total geral:"), 0).NaColuna("Empresa").Negrito())
+                    .Com(nRotuloContagem(0).NaColuna("Dia").NoRelatorio().Negrito());
+    nVyrTotalHoras(r.Sumario, netRelatorio, -1, "Previsão");
     return r;
 }
 

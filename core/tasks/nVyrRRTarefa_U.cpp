@@ -40,6 +40,12 @@ QString Meses(const TnContextoRelatorio& c) {
     return r.join(QStringLiteral(", "));
 }
 
+// Classifications keep their width, so the description column starts at a
+// fixed place: the group's footer and the summary begin there.
+constexpr double LarguraClassificacao = 40;
+// Up to the day column at its least.
+constexpr double LarguraRodape = 114;
+
 TnRelatorio Definicao() {
     auto nomes = std::make_shared<TnVyrNomesRelatorio>();
     auto conta = std::make_shared<TnContagemPlano>();
@@ -50,13 +56,14 @@ TnRelatorio Definicao() {
     r.Ordem = QStringLiteral("CLASSIFTAREFA");
     r.TipoFormulario = QStringLiteral("Cadastro");
     r.Atividade = QStringLiteral("Tarefas");
-    r.CabecalhoPagina = nVyrCabecalhoColunas({{"Classificação", 0, 40},
-                                              {"Descrição", 40, 95},
-                                              {"Período", 135, 22},
-                                              {"Dia", 157, 10, true},
-                                              {"Meses", 170, 42},
-                                              {"Sáb./Dom./Feriado", 214, 32},
-                                              {"Responsável", 248, 29}});
+    nVyrColunas(r, 0, {{"Classificação", LarguraClassificacao},
+                       {"Descrição", 90, true},
+                       {"Período", 22},
+                       {"Dia", 10, false, true},
+                       {"Meses", 38, true},
+                       {"Sáb./Dom./Feriado", 32},
+                       {"Responsável", 28, true}});
+    const double descricao = LarguraClassificacao + r.EspacoColunas;
     TnGrupoRelatorio grupo;
     grupo.Nome = QStringLiteral("Titulo");
     grupo.Expressao = PrimeiroNivel;
@@ -64,23 +71,23 @@ TnRelatorio Definicao() {
                        .LinhaEmCima()
                        .Com(nRotuloExpressao([conta](const TnContextoRelatorio&) {
                                 return QStringLiteral("Tarefas em %1:").arg(conta->TituloDoGrupo);
-                            }, 40, 117).Negrito())
+                            }, descricao, LarguraRodape).Negrito())
                        .Com(nRotuloExpressao([conta](const TnContextoRelatorio&) {
                                 return QString::number(conta->TarefasDoGrupo);
-                            }, 157, 10).Direita().Negrito());
+                            }, 0).NaColuna("Dia").Direita().Negrito());
     r.Grupos = {grupo};
     r.Detalhe = nBanda(ntbDetalhe, 5)
-                    .Com(nRotuloExpressao(Recuado, 0, 40).Chamado("ClassifTitulo").Negrito())
-                    .Com(nRotuloCampo("DESCRTAREFA", 40, 95).Chamado("DescrTitulo").Negrito())
-                    .Com(nRotuloExpressao(Recuado, 0, 40).Chamado("Classif"))
-                    .Com(nRotuloCampo("DESCRTAREFA", 40, 95).Chamado("Descr"))
-                    .Com(nRotuloCampo("PERIODOTAREFA", 135, 22))
-                    .Com(nRotuloCampo("PERIODOTAREFADIA", 157, 10))
-                    .Com(nRotuloExpressao(Meses, 170, 42).Chamado("Meses"))
-                    .Com(nRotuloCampo("VCTOSABDOMFER", 214, 32).Alinhar(naEsquerda))
+                    .Com(nRotuloExpressao(Recuado, 0).NaColuna("Classificação").Chamado("ClassifTitulo").Negrito())
+                    .Com(nRotuloCampo("DESCRTAREFA", 0).NaColuna("Descrição").Chamado("DescrTitulo").Negrito())
+                    .Com(nRotuloExpressao(Recuado, 0).NaColuna("Classificação").Chamado("Classif"))
+                    .Com(nRotuloCampo("DESCRTAREFA", 0).NaColuna("Descrição").Chamado("Descr"))
+                    .Com(nRotuloCampo("PERIODOTAREFA", 0).NaColuna("Período"))
+                    .Com(nRotuloCampo("PERIODOTAREFADIA", 0).NaColuna("Dia"))
+                    .Com(nRotuloExpressao(Meses, 0).NaColuna("Meses").Chamado("Meses"))
+                    .Com(nRotuloCampo("VCTOSABDOMFER", 0).NaColuna("Sáb./Dom./Feriado").Alinhar(naEsquerda))
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                              return nomes->Usuario(c.Valor(QStringLiteral("CODIGOUSUARIORESP")));
-                         }, 248, 29).Chamado("Responsavel"))
+                         }, 0).NaColuna("Responsável").Chamado("Responsavel"))
                     .Antes([conta](TnEventoBanda& e) {
                         const QString grupo = PrimeiroNivel(e.Contexto);
                         if (grupo != conta->Grupo) conta->Grupo = grupo, conta->TarefasDoGrupo = 0;
@@ -102,7 +109,7 @@ TnRelatorio Definicao() {
     r.Sumario = nBanda(ntbSumario, 8).LinhaEmCima(0.5).Com(
         nRotuloExpressao([conta](const TnContextoRelatorio&) {
             return QStringLiteral("Total do plano: %1 título(s) e %2 tarefa(s)").arg(conta->Titulos).arg(conta->Tarefas);
-        }, 40, 140).Negrito());
+        }, descricao, 140).Negrito());
     return r;
 }
 

@@ -15,21 +15,21 @@ TnRelatorio Definicao() {
     r.CampoEmpresa = QStringLiteral("CODIGOEMPRESA");
     r.TipoFormulario = QStringLiteral("Cadastro");
     r.Atividade = QStringLiteral("Tarefas");
-    r.CabecalhoPagina = nVyrCabecalhoColunas({{"Matriz / Filial", 4, 90}, {"Usuário Responsável", 100, 90}});
+    nVyrColunas(r, 4, {{"Matriz / Filial", 90, true}, {"Usuário Responsável", 90, true}});
     TnGrupoRelatorio empresa = nVyrGrupoEmpresa(nomes);
     r.Grupos = {empresa};
     r.Detalhe = nBanda(ntbDetalhe, 5)
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                              return nomes->Estab(c.Valor(QStringLiteral("CODIGOEMPRESA")),
                                                  c.Valor(QStringLiteral("CODIGOESTAB")));
-                         }, 4, 90))
+                         }, 0).NaColuna("Matriz / Filial"))
                     .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                              return nomes->Usuario(c.Valor(QStringLiteral("CODIGOUSUARIO")));
-                         }, 100, 90));
+                         }, 0).NaColuna("Usuário Responsável"));
     r.Sumario = nBanda(ntbSumario, 8)
                     .LinhaEmCima(0.5)
-                    .Com(nRotuloTexto(QStringLiteral("Filiais:"), 4, 60).Negrito())
-                    .Com(nRotuloContagem(70, 20).NoRelatorio().Negrito());
+                    .Com(nRotuloTexto(QStringLiteral("Filiais:"), 0).NaColuna("Matriz / Filial").Negrito())
+                    .Com(nRotuloContagem(0).NaColuna("Matriz / Filial").Direita().NoRelatorio().Negrito());
     return r;
 }
 

@@ -118,18 +118,16 @@ TnRelatorio nVyrRelatorioMovimentos(const QString& titulo, const QString& ordem,
     r.Atividade = QStringLiteral("Tarefas");
     r.CampoEmpresa = QStringLiteral("CODIGOEMPRESA");
     if (colunas.size() > 5) r.Pagina.Orientacao = nopPaisagem;
-    QList<TnVyrColuna> cabecalho;
+    QList<TnVyrColunaRelatorio> declaradas;
     r.Detalhe = nBanda(ntbDetalhe, 5);
-    r.EsquerdaColunas = MargemColunas;
     for (TnVyrColunaMovim c : colunas) {
         const TnColuna col = Coluna(c);
         const QString nome = QString::fromUtf8(col.Titulo);
-        r.Colunas.append({nome, col.Largura, col.Estica});
-        cabecalho.append({nome, 0, 0, false, nome});
+        declaradas.append({nome, col.Largura, col.Estica});
         r.Detalhe.Com(
             nRotuloExpressao([c, nomes](const TnContextoRelatorio& ctx) { return Valor(c, nomes, ctx); }, 0).NaColuna(nome));
     }
-    r.CabecalhoPagina = nVyrCabecalhoColunas(cabecalho);
+    nVyrColunas(r, MargemColunas, declaradas);
     const double contagem = r.Pagina.LarguraUtil() - LarguraContagem;
     for (TnVyrGrupoMovim g : grupos) r.Grupos.append(Grupo(g, nomes, contagem));
     r.Sumario = nBanda(ntbSumario, 8)

@@ -86,8 +86,19 @@ TnBandaRelatorio nVyrCabecalhoColunas(const QList<TnVyrColuna>& colunas) {
     return b.LinhaEmBaixo();
 }
 
-void nVyrTotalHoras(TnBandaRelatorio& banda, TnEscopoTotal escopo, int nivel, double esquerda, double largura) {
-    TnRotuloRelatorio soma = nRotuloSoma(QStringLiteral("PREVISAOHORA"), esquerda, largura).Oculto();
+void nVyrColunas(TnRelatorio& r, double esquerda, const QList<TnVyrColunaRelatorio>& colunas) {
+    QList<TnVyrColuna> cabecalho;
+    r.EsquerdaColunas = esquerda;
+    r.Colunas.clear();
+    for (const TnVyrColunaRelatorio& c : colunas) {
+        r.Colunas.append({c.Titulo, c.Largura, c.Estica});
+        cabecalho.append({c.Titulo, 0, 0, c.Direita, c.Titulo});
+    }
+    r.CabecalhoPagina = nVyrCabecalhoColunas(cabecalho);
+}
+
+void nVyrTotalHoras(TnBandaRelatorio& banda, TnEscopoTotal escopo, int nivel, const QString& coluna) {
+    TnRotuloRelatorio soma = nRotuloSoma(QStringLiteral("PREVISAOHORA"), 0).Oculto().NaColuna(coluna);
     soma.Escopo = escopo;
     soma.NivelGrupo = nivel;
     banda.Com(soma);
@@ -96,7 +107,8 @@ void nVyrTotalHoras(TnBandaRelatorio& banda, TnEscopoTotal escopo, int nivel, do
                       const qint64 minutos = c.Soma(QStringLiteral("PREVISAOHORA"), escopo, nivel).ParaInteiro();
                       return minutos == 0 ? QString() : ConverteMinutoEmHoraStr(minutos);
                   },
-                  esquerda, largura)
+                  0)
+                  .NaColuna(coluna)
                   .Direita()
                   .Negrito());
 }

@@ -38,9 +38,21 @@ struct TnVyrColuna {
     QString Coluna;   // the report's column it heads, which places it
 };
 TnBandaRelatorio nVyrCabecalhoColunas(const QList<TnVyrColuna>& colunas);
+// A column of a report laid out by the engine: its heading, which also names
+// it, the least width it takes, whether it stretches for its texts and whether
+// its heading sits to the right.
+struct TnVyrColunaRelatorio {
+    QString Titulo;
+    double Largura;
+    bool Estica = false;
+    bool Direita = false;
+};
+// Declares the report's columns, the first at esquerda, and the page heading
+// band over them.
+void nVyrColunas(TnRelatorio& r, double esquerda, const QList<TnVyrColunaRelatorio>& colunas);
 // The company group of the reports by establishment: "Empresa: code - name".
 TnGrupoRelatorio nVyrGrupoEmpresa(const TnVyrNomes& nomes);
 
-// Adds to the band the sum of PREVISAOHORA (minutes) of the report or of the
-// group level, shown as hours.
-void nVyrTotalHoras(TnBandaRelatorio& banda, TnEscopoTotal escopo, int nivel, double esquerda, double largura);
+// Adds to the band, on the column, the sum of PREVISAOHORA (minutes) of the
+// report or of the group level, shown as hours.
+void nVyrTotalHoras(TnBandaRelatorio& banda, TnEscopoTotal escopo, int nivel, const QString& coluna);
