@@ -42,7 +42,7 @@ QString Meses(const TnContextoRelatorio& c) {
 
 // Classifications keep their width, so the description column starts at a
 // fixed place: the group's footer and the summary begin there.
-constexpr double LarguraClassificacao = 40;
+constexpr double LarguraClassificacao = 34;
 // Up to the day column at its least.
 constexpr double LarguraRodape = 114;
 
@@ -61,7 +61,7 @@ TnRelatorio Definicao() {
                        {"Período", 22},
                        {"Dia", 10, false, true},
                        {"Meses", 38, true},
-                       {"Sáb./Dom./Feriado", 32},
+                       {"Sáb./Dom./Feriado", 26, true},
                        {"Responsável", 28, true}});
     const double descricao = LarguraClassificacao + r.EspacoColunas;
     TnGrupoRelatorio grupo;

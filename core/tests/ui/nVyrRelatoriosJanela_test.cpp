@@ -163,20 +163,42 @@ TEST_F(RelatoriosJanela, PrintMenuNamesEachReportByItsTitle) {
     EXPECT_EQ(p->parentWidget(), &f);   // over the window it was asked from
 }
 
-TEST_F(RelatoriosJanela, NoMovementReportCutsATextThePageHasRoomFor) {
+TEST_F(RelatoriosJanela, NoReportCutsATextThePageHasRoomFor) {
     // Wider than each column is declared, narrower than the page leaves.
-    Executar("update EMPRESA set NOMEEMPRESA = 'Padaria Modelo'");
+    Executar("update EMPRESA set NOMEEMPRESA = 'Padaria Modelo Ltda'");
     Executar("update ESTAB set NOMEESTAB = 'Filial Centro Norte' where CODIGOESTAB = 2");
-    Executar("update TAREFAMOVIM set CODIGOUSUARIORESP = 2, OBSERVMOVIM = 'Conferido com o cliente pelo telefone' "
+    Executar("update USUARIO set NOMEUSUARIO = 'Bruno Albuquerque Lima' where CODIGOUSUARIO = 2");
+    Executar("update TAREFA set DESCRTAREFA = 'Folha de Pagamento e Encargos' where CODIGOTAREFA = 5");
+    Executar("update TAREFA set CODIGOUSUARIORESP = 2 where CODIGOTAREFA = 5");
+    // Beside the observation, a portrait movement report has no room for a long responsible.
+    Executar("update TAREFAMOVIM set CODIGOUSUARIORESP = 1, OBSERVMOVIM = 'Conferido com o cliente pelo telefone' "
              "where CODIGOESTAB = 2");
-    TnClientDataSet& ds = *Abrir("TnVyrDMTarefaMovim").nClientDataSet;
-    for (const QString& nome : nFindClass("TnVyrDMTarefaMovim")->Definicao().DataSet.Relatorios) {
-        SCOPED_TRACE(nome.toStdString());
-        const QString pdf = FPasta.filePath(nome + ".pdf");
-        nGerarRelatorioPdf(nome, {}, {{ds.objectName(), &ds}}, pdf);
+    Executar("insert into TAREFAESTAB (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, CODIGOUSUARIORESP, PREVISAOHORA) "
+             "values (1, 2, 5, 2, 90), (1, 1, 2, 1, 30)");
+    Executar("insert into CFGESTABVYR (CODIGOEMPRESA, CODIGOESTAB, CODIGOUSUARIO) values (1, 2, 2)");
+    const QString empresa = "1 - Padaria Modelo Ltda", filial = "2 - Filial Centro Norte",
+                  usuario = "2 - Bruno Albuquerque Lima", tarefa = "2.01 - Folha de Pagamento e Encargos";
+    struct TnCaso {
+        QString Relatorio, Cadastro;
+        QStringList Inteiros;
+    };
+    QList<TnCaso> casos = {
+        {"nVyrRRTarefa", "TnVyrDMTarefa", {"Folha de Pagamento e Encargos", usuario}},
+        {"nVyrRREstabTarefa", "TnVyrDMTarefaEstab", {tarefa, usuario}},
+        {"nVyrRRTarefaEstab", "TnVyrDMTarefaEstab", {empresa, filial, usuario}},
+        {"nVyrRREmpresaTarefaporUsuario", "TnVyrDMTarefaEstab", {empresa + " / " + filial, tarefa}},
+        {"nVyrRRUsuarioResponsavel", "TnVyrDMCfgEstabVyr", {filial, usuario}},
+    };
+    for (const QString& nome : nFindClass("TnVyrDMTarefaMovim")->Definicao().DataSet.Relatorios)
+        casos.append({nome, "TnVyrDMTarefaMovim", {filial}});
+    for (const TnCaso& caso : casos) {
+        SCOPED_TRACE(caso.Relatorio.toStdString());
+        TnClientDataSet& ds = *Abrir(caso.Cadastro.toLatin1().constData()).nClientDataSet;
+        const QString pdf = FPasta.filePath(caso.Relatorio + ".pdf");
+        nGerarRelatorioPdf(caso.Relatorio, {}, {{ds.objectName(), &ds}}, pdf);
         const QString texto = TextoPdf(pdf, 1);
         EXPECT_FALSE(texto.contains(QChar(0x2026))) << texto.toStdString();
-        EXPECT_TRUE(texto.contains("2 - Filial Centro Norte")) << texto.toStdString();
+        for (const QString& t : caso.Inteiros) EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
     }
 }
 
