@@ -1,9 +1,11 @@
 // The main menu window: menus from the action tree, tool buttons, rights,
 // screens in the work area, and the desktop start of the program.
+#include "nDMDataSet_U.h"
 #include "nDireitoUsuario_U.h"
 #include "nEsquema_U.h"
 #include "nExecutarProjeto_U.h"
 #include "nFormularios_U.h"
+#include "nFrmVisDataSet_U.h"
 #include "nMenuAcoes_U.h"
 #include "nPacote_U.h"
 #include "nTesteBanco.h"
@@ -78,12 +80,12 @@ protected:
         nConverterBanco(*FConexao);
         nDMDireitoUsuario.CriarUsuario(*FConexao, 1, "ADMIN", "admin", true);
         nDMDireitoUsuario.CriarUsuario(*FConexao, 7, "ana", "ana", false);
-        FAbrirClasse = [this](const QString& classe, TnAction* a) { FAbertas << (a ? a->Caption : "-") + "@" + classe; };
     }
     void TearDown() override {
+        for (QWidget* w : nFormsAbertos()) w->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         FMenu.reset();
         FOnGerarPrincActionMods = nullptr;
-        FAbrirClasse = nullptr;
         FPacotes.FecharTodos();
         TnBancoTeste::TearDown();
     }
@@ -94,9 +96,18 @@ protected:
         return *FMenu;
     }
 
+    // "caption@class" of each screen the program opened, in order.
+    static QStringList Abertas() {
+        QStringList r;
+        for (QWidget* w : nFormsAbertos()) {
+            auto* f = qobject_cast<TnFrmVisDataSet*>(w);
+            r << w->windowTitle() + "@" + (f ? f->DM()->NomeClasse() : QStringLiteral("?"));
+        }
+        return r;
+    }
+
     TnPacotes FPacotes;
     std::unique_ptr<TnFrmMenuHalvern> FMenu;
-    QStringList FAbertas;
 };
 
 struct TnAcaoExtra {
@@ -156,7 +167,7 @@ TEST_F(Menu, ListsTheActionTreeUnderItsCategoriesInNumberedOrder) {
     EXPECT_FALSE(produtos->icon().isNull());
     EXPECT_EQ(produtos, m.ItemMenu(*m.nActionList.FindAction("actTnTesteDMProduto")));
     produtos->trigger();
-    EXPECT_EQ(FAbertas, QStringList({"Produtos@TnTesteDMProduto"}));
+    EXPECT_EQ(Abertas(), QStringList({"Produtos@TnTesteDMProduto"}));
 
     // Every level gets an accelerator no sibling shares.
     QSet<QChar> letras;
@@ -192,7 +203,7 @@ TEST_F(Menu, ToolButtonsOpenTheirClassAndAreDisabledWhenItIsNotRegistered) {
         if (c.Habilitado) QTest::mouseClick(b, Qt::LeftButton);
     }
     // The register opens through its menu action, the consult by its name.
-    EXPECT_EQ(FAbertas, QStringList({"Produtos@TnTesteDMProduto", "Grupos@TnTesteDCGrupo"}));
+    EXPECT_EQ(Abertas(), QStringList({"Produtos@TnTesteDMProduto", "Grupos@TnTesteDCGrupo"}));
 }
 
 TEST_F(Menu, AUserWithoutTheRightSeesTheEntryAndItsButtonDisabled) {
@@ -205,7 +216,7 @@ TEST_F(Menu, AUserWithoutTheRightSeesTheEntryAndItsButtonDisabled) {
     EXPECT_FALSE(atalho->isEnabled());
     EXPECT_FALSE(b->isEnabled());
     cadastro->trigger();
-    EXPECT_TRUE(FAbertas.isEmpty());
+    EXPECT_TRUE(Abertas().isEmpty());
 
     nDMDireitoUsuario.DefinirDireito(*FConexao, 7, "actTnTesteDMProduto", true);
     m.AplicarDireitos();
@@ -213,7 +224,7 @@ TEST_F(Menu, AUserWithoutTheRightSeesTheEntryAndItsButtonDisabled) {
     EXPECT_TRUE(atalho->isEnabled());
     EXPECT_TRUE(b->isEnabled());
     cadastro->trigger();
-    EXPECT_EQ(FAbertas, QStringList({"Produtos@TnTesteDMProduto"}));
+    EXPECT_EQ(Abertas(), QStringList({"Produtos@TnTesteDMProduto"}));
 }
 
 TEST_F(Menu, EdEnabledMenuFindsTheItemInsideItsParentMenu) {
@@ -319,7 +330,7 @@ TEST_F(Menu, MenuTreeFindsAnEntryByPartOfItsCaptionAndRunsIt) {
         if (!(*it)->isHidden() && (*it)->childCount() == 0) visiveis << (*it)->text(0);
     EXPECT_EQ(visiveis, QStringList({"Produtos (atalho)"}));
     QTest::keyClick(dlg->findChild<QLineEdit*>("edLocalizar"), Qt::Key_Return);
-    EXPECT_EQ(FAbertas, QStringList({"Produtos (atalho)@TnTesteDMProduto"}));
+    EXPECT_EQ(Abertas(), QStringList({"Produtos (atalho)@TnTesteDMProduto"}));
     EXPECT_FALSE(dlg->isVisible());
 }
 
