@@ -46,7 +46,8 @@ qsizetype IndiceColuna(const TnRelatorio& r, const QString& nome) {
 }
 
 // The widest text of each stretching column.
-QList<double> Necessario(TnRelatorio& r, TnClientDataSet* dados, const TnTextoRotulo& texto) {
+QList<double> Necessario(TnRelatorio& r, TnClientDataSet* dados, const TnTextoRotulo& texto,
+                         const std::function<void()>& passo) {
     QList<double> necessario(r.Colunas.size(), 0);
     const TnMedida medida(r.FonteFamilia);
     auto medir = [&](const TnBandaRelatorio& banda) {
@@ -61,6 +62,7 @@ QList<double> Necessario(TnRelatorio& r, TnClientDataSet* dados, const TnTextoRo
     for (const TnBandaRelatorio* b : Bandas(r))
         if (b != &r.Detalhe) medir(*b);
     for (int linha = 1; linhas && linha <= dados->RecordCount(); ++linha) {
+        if (passo) passo();
         dados->SetRecNo(linha);
         medir(r.Detalhe);
     }
@@ -100,12 +102,13 @@ QList<double> nLargurasColunas(const QList<TnColunaRelatorio>& colunas, const QL
     return folgada;
 }
 
-void nAjustarColunas(TnRelatorio& relatorio, TnClientDataSet* dados, const TnTextoRotulo& texto) {
+void nAjustarColunas(TnRelatorio& relatorio, TnClientDataSet* dados, const TnTextoRotulo& texto,
+                     const std::function<void()>& passo) {
     if (relatorio.Colunas.isEmpty()) return;
     const qsizetype n = relatorio.Colunas.size();
     const double disponivel =
         relatorio.Pagina.LarguraUtil() - relatorio.EsquerdaColunas - relatorio.EspacoColunas * static_cast<double>(n - 1);
-    const QList<double> larguras = nLargurasColunas(relatorio.Colunas, Necessario(relatorio, dados, texto), disponivel);
+    const QList<double> larguras = nLargurasColunas(relatorio.Colunas, Necessario(relatorio, dados, texto, passo), disponivel);
     QList<double> esquerdas;
     double x = relatorio.EsquerdaColunas;
     for (double l : larguras) {

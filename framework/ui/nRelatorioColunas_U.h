@@ -15,7 +15,10 @@ using TnTextoRotulo = std::function<QString(const TnRotuloRelatorio&)>;
 // Measures what the labels on stretching columns show (the detail's for each
 // row of dados, the other bands' once), widens the columns and places every
 // label that sits on one. texto gives what a label shows for the current row.
-void nAjustarColunas(TnRelatorio& relatorio, TnClientDataSet* dados, const TnTextoRotulo& texto);
+// With columns, every row of dados is measured, each after a call of passo
+// (a step of the run's progress, which may end it).
+void nAjustarColunas(TnRelatorio& relatorio, TnClientDataSet* dados, const TnTextoRotulo& texto,
+                     const std::function<void()>& passo = {});
 
 // The widths the columns print at, given the width each one's texts need and
 // the room the page has for them all (their spaces left out). With room for

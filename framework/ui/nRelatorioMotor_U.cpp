@@ -8,6 +8,7 @@
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace {
@@ -173,7 +174,14 @@ TnDocumentoRelatorio TnRelatorioMotor::Executar() {
     FCabecalhosAbertos = QVector<TnCabecalhoImpresso>(FRel.Grupos.size());
     {
         TnGuardaDataSet guarda(FPrincipal, FRel.Ordem);
-        nAjustarColunas(FRel, FPrincipal, [this](const TnRotuloRelatorio& r) { return TextoRotulo(r); });
+        const auto fim = qScopeGuard([this] { FProgresso.reset(); });
+        const int linhas = FPrincipal ? FPrincipal->RecordCount() : 0;
+        FProgresso = CriarProgresso();
+        FRelogio.start();
+        FPassos = 0;
+        FTotalPassos = FRel.Colunas.isEmpty() ? linhas : 2 * linhas;
+        nAjustarColunas(FRel, FPrincipal, [this](const TnRotuloRelatorio& r) { return TextoRotulo(r); },
+                        [this] { Passo(); });
         AbrirPagina();
         Percorrer();
         FecharPagina();
@@ -209,17 +217,8 @@ void TnRelatorioMotor::Percorrer() {
         return niveis;
     };
     if (FPrincipal && chaves.isEmpty()) AdicionarMensagem(QStringLiteral("Não há dados para imprimir."));
-    // Each row is a step: a cancel asked for ends the run at the next one.
-    std::unique_ptr<TnProgresso> progresso = CriarProgresso();
-    QElapsedTimer relogio;
-    relogio.start();
     for (int r = 0; r < chaves.size(); ++r) {
-        if (progresso->Modo() == TnProgresso::Oculto && relogio.elapsed() >= EsperaProgresso) {
-            progresso->MostrarSimples();
-            progresso->ConfigurarProgressoTotal(r, static_cast<int>(chaves.size()),
-                                                QStringLiteral("Gerando o relatório %1...").arg(FRel.Titulo));
-        }
-        progresso->IncProgressoTotal();
+        Passo();
         FPrincipal->SetRecNo(r + 1);
         AbrirGrupos(r == 0 ? 0 : primeiraDiferenca(chaves[r - 1], chaves[r]));
         Acumular();
@@ -228,6 +227,17 @@ void TnRelatorioMotor::Percorrer() {
         FecharGrupos(r + 1 == chaves.size() ? 0 : primeiraDiferenca(chaves[r], chaves[r + 1]));
     }
     ImprimirBanda(FRel.Sumario);
+}
+
+// A cancel asked for ends the run here; a run past a moment shows its progress.
+void TnRelatorioMotor::Passo() {
+    if (FProgresso->Modo() == TnProgresso::Oculto && FRelogio.elapsed() >= EsperaProgresso) {
+        FProgresso->MostrarSimples();
+        FProgresso->ConfigurarProgressoTotal(FPassos, FTotalPassos,
+                                             QStringLiteral("Gerando o relatório %1...").arg(FRel.Titulo));
+    }
+    FProgresso->IncProgressoTotal();
+    ++FPassos;
 }
 
 void TnRelatorioMotor::AbrirGrupos(int de) {

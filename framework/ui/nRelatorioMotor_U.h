@@ -3,13 +3,16 @@
 #pragma once
 
 #include "nRelatorioContexto_U.h"
+#include "nProgresso_U.h"
 #include "nRelatorioDocumento_U.h"
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QMap>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 
 class TnClientDataSet;
 
@@ -46,6 +49,7 @@ private:
     void ValidarBanda(const TnBandaRelatorio& banda, const QString& onde) const;
     TnClientDataSet* DataSet(const QString& nome) const;
     void Percorrer();
+    void Passo();
     QVector<QStringList> ChavesDasLinhas();
     QString ChaveGrupo(int nivel) const;
     void AbrirGrupos(int de);
@@ -69,6 +73,10 @@ private:
                         TnAlinhamentoRotulo a, TnItemPagina::TnTipo tipo = TnItemPagina::ntiTexto);
 
     TnRelatorio FRel;   // a copy: band kinds follow their slots
+    // The run's steps: each row measured for the columns, then each row printed.
+    std::unique_ptr<TnProgresso> FProgresso;
+    QElapsedTimer FRelogio;
+    int FPassos = 0, FTotalPassos = 0;
     QMap<QString, TnClientDataSet*> FDataSets;   // by lower-case name
     TnClientDataSet* FPrincipal = nullptr;
     QStringList FCamposSomados;

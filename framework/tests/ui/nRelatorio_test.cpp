@@ -677,3 +677,25 @@ TEST_F(Relatorio, ALongBuildShowsProgressWhoseCancelEndsIt) {
     for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_TRUE(antes.contains(w)) << w->metaObject()->className();
     EXPECT_EQ(FProdutos.RecNo(), 7);   // the data set as it was
 }
+
+// Measuring the columns' texts is part of the run: a slow measuring shows the
+// progress, and Cancel there ends the run before a row prints.
+TEST_F(Relatorio, MeasuringTheColumnsIsPartOfTheProgress) {
+    TnRelatorio def = Definicao();
+    def.Colunas = {{"Descricao", 30, true}};
+    int medidas = 0;
+    QPointer<TnFrmProgresso> janela;
+    def.Detalhe.Com(nRotuloExpressao([&](const TnContextoRelatorio&) {
+                        if (++medidas == 3) QThread::msleep(350);
+                        if (medidas == 4 && (janela = JanelaProgresso()))
+                            QTest::mouseClick(janela->Progresso()->BotaoCancelar(), Qt::LeftButton);
+                        return QStringLiteral("texto");
+                    }, 0).NaColuna("Descricao"));
+    int impressas = 0;
+    EXPECT_THROW(ShowReport(def, {}, DataSets(), TnDestinoRelatorio::Preview(),
+                            [&](const TnContextoRelatorio&, const TnBandaRelatorio& b) { impressas += b.Tipo == ntbDetalhe; }),
+                 EnCancelado);
+    EXPECT_EQ(medidas, 4);
+    EXPECT_FALSE(janela.isNull());
+    EXPECT_EQ(impressas, 0);
+}
