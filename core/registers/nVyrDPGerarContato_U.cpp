@@ -156,13 +156,23 @@ void TnVyrDPGerarContato::Executar() {
     Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
 }
 
+TnVyrDPGerarContato::TnColunas TnVyrDPGerarContato::Colunas(const TnFonte& fonte, const TnClientDataSet& linhas) {
+    TnColunas c{{}, &linhas.FieldByName(fonte.Nome), &linhas.FieldByName(fonte.Email), {}};
+    for (const QString& k : fonte.Chave) c.Chave << &linhas.FieldByName(k);
+    for (const TnFone& f : fonte.Fones)
+        c.Fones.append({&linhas.FieldByName(f.Ddd), &linhas.FieldByName(f.Numero),
+                        f.Ramal ? &linhas.FieldByName(f.Ramal) : nullptr, f.Observacao});
+    return c;
+}
+
 void TnVyrDPGerarContato::GerarFonte(const TnLida& lida, TnProgresso* progresso) {
     const TnFonte& fonte = *lida.Fonte;
     FContatos->nClientDataSet->SetIndexFieldNames(fonte.Chave.join(QLatin1Char(';')));
     TnClientDataSet& linhas = *lida.Linhas;
+    const TnColunas colunas = Colunas(fonte, linhas);
     for (linhas.First(); !linhas.Eof(); linhas.Next()) {
-        const int contato = GravarContato(fonte, linhas);
-        for (const TnFone& fone : fonte.Fones) GravarFone(contato, fone, linhas);
+        const int contato = GravarContato(fonte, colunas);
+        for (const TnColunasFone& fone : colunas.Fones) GravarFone(contato, fone);
         if (progresso) progresso->IncProgressoTotal(0);
         nProcessarMensagens();
     }
@@ -170,11 +180,11 @@ void TnVyrDPGerarContato::GerarFonte(const TnLida& lida, TnProgresso* progresso)
 
 // The contact of the source row, found by its key or new; answers its code.
 // Only the e-mail of a found contact changes, and a row without one keeps it.
-int TnVyrDPGerarContato::GravarContato(const TnFonte& fonte, const TnClientDataSet& linha) {
+int TnVyrDPGerarContato::GravarContato(const TnFonte& fonte, const TnColunas& colunas) {
     TnClientDataSet& ds = *FContatos->nClientDataSet;
     QVariantList chave;
-    for (const QString& c : fonte.Chave) chave << QVariant(linha.FieldByName(c).Value().toLongLong());
-    const QString email = linha.FieldByName(fonte.Email).AsString().trimmed();
+    for (const TnField* c : colunas.Chave) chave << QVariant(c->Value().toLongLong());
+    const QString email = colunas.Email->AsString().trimmed();
     if (ds.FindKey(chave)) {
         ds.Edit();
         ++FAtualizados;
@@ -183,8 +193,8 @@ int TnVyrDPGerarContato::GravarContato(const TnFonte& fonte, const TnClientDataS
                                                                {}, 0, 1);
         ds.Append();
         ds.FieldByName("CODIGOCONTATO").SetValue(codigo);
-        const TnField& nome = ds.FieldByName("NOMECONTATO");
-        ds.FieldByName("NOMECONTATO").SetValue(linha.FieldByName(fonte.Nome).AsString().trimmed().left(nome.Size));
+        TnField& nome = ds.FieldByName("NOMECONTATO");
+        nome.SetValue(colunas.Nome->AsString().trimmed().left(nome.Size));
         for (int i = 0; i < fonte.Chave.size(); ++i) ds.FieldByName(fonte.Chave[i]).SetValue(chave[i]);
         ++FGerados;
     }
@@ -194,13 +204,11 @@ int TnVyrDPGerarContato::GravarContato(const TnFonte& fonte, const TnClientDataS
 }
 
 // A phone the contact lacks; none without area code or number.
-void TnVyrDPGerarContato::GravarFone(int contato, const TnFone& fone, const TnClientDataSet& linha) {
-    const QVariant ddd = linha.FieldByName(fone.Ddd).Value();
-    const QVariant numero = linha.FieldByName(fone.Numero).Value();
-    if (ddd.isNull() || numero.isNull()) return;
-    const qint64 ramal = fone.Ramal ? linha.FieldByName(fone.Ramal).Value().toLongLong() : 0;
+void TnVyrDPGerarContato::GravarFone(int contato, const TnColunasFone& fone) {
+    if (fone.Ddd->IsNull() || fone.Numero->IsNull()) return;
+    const qint64 ramal = fone.Ramal ? fone.Ramal->Value().toLongLong() : 0;
     TnClientDataSet& ds = *FFones->nClientDataSet;
-    const QVariantList chave{contato, ddd.toLongLong(), numero.toLongLong(), ramal};
+    const QVariantList chave{contato, fone.Ddd->Value().toLongLong(), fone.Numero->Value().toLongLong(), ramal};
     if (ds.FindKey(chave)) return;
     ds.Append();
     static const char* const campos[] = {"CODIGOCONTATO", "DDD", "FONE", "RAMAL"};

@@ -10,6 +10,7 @@
 #include <memory>
 
 class TnClientDataSet;
+class TnField;
 class TnDMDataSet;
 
 class TnVyrDPGerarContato : public TnDMPowerParam {
@@ -43,13 +44,24 @@ private:
         const TnFonte* Fonte;
         std::unique_ptr<TnClientDataSet> Linhas;
     };
+    // The source's columns, found once per source and read by position.
+    struct TnColunasFone {
+        const TnField *Ddd, *Numero, *Ramal;
+        const char* Observacao;
+    };
+    struct TnColunas {
+        QList<const TnField*> Chave;
+        const TnField *Nome, *Email;
+        QList<TnColunasFone> Fones;
+    };
+    static TnColunas Colunas(const TnFonte& fonte, const TnClientDataSet& linhas);
 
     QList<TnFonte> Fontes() const;
     QString Condicao(const char* parametro, const char* coluna) const;
     std::unique_ptr<TnDMDataSet> CriarRegistro(const char* classe, const char* nome) const;
     void GerarFonte(const TnLida& lida, TnProgresso* progresso);
-    int GravarContato(const TnFonte& fonte, const TnClientDataSet& linha);
-    void GravarFone(int contato, const TnFone& fone, const TnClientDataSet& linha);
+    int GravarContato(const TnFonte& fonte, const TnColunas& colunas);
+    void GravarFone(int contato, const TnColunasFone& fone);
 
     std::unique_ptr<TnDMDataSet> FContatos, FFones;
     int FGerados = 0, FAtualizados = 0;
