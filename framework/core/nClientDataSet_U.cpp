@@ -171,6 +171,11 @@ TnField& TnClientDataSet::AdicionarCampo(std::unique_ptr<TnField> campo) {
     return *FFields.back();
 }
 
+void TnClientDataSet::LimparCampos() {
+    if (Active()) throw EnErro(QStringLiteral("O conjunto de dados está aberto"));
+    FFields.clear();
+}
+
 TnField* TnClientDataSet::FindField(const QString& nome) const {
     for (const auto& f : FFields)
         if (f->FieldName.compare(nome, Qt::CaseInsensitive) == 0) return f.get();
@@ -324,6 +329,15 @@ void TnClientDataSet::Refresh() {
     BeforeClose = fechar, AfterClose = depoisFechar, BeforeOpen = abrir, AfterOpen = depoisAbrir;
     if (!chave.isEmpty() && !Locate(KeyFields, chave)) SetRecNo(std::min(cursor + 1, RecordCount()));
     if (AfterRefresh) AfterRefresh(*this);
+}
+
+void TnClientDataSet::CreateDataSet() {
+    Close();
+    FState = dsBrowse;
+    Reconstruir(0);
+    First();
+    if (AfterOpen) AfterOpen(*this);
+    emit EstadoMudou();
 }
 
 void TnClientDataSet::EmptyDataSet() {

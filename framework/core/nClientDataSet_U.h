@@ -56,6 +56,8 @@ public:
     TnField* FindField(const QString& nome) const;      // case-insensitive
     TnField& FieldByName(const QString& nome) const;    // raises when missing
     QStringList FieldNames() const;
+    // Drops every field; the set must be closed.
+    void LimparCampos();
 
     // ---- Source and target
     QString CommandText;          // the statement Open runs
@@ -79,6 +81,8 @@ public:
     void CarregarDe(QSqlQuery& consulta);   // builds fields when none were declared
     void AppendRow(const QVector<QVariant>& valores);   // a stored row, outside any edit
     void EmptyDataSet();
+    // Opens the declared fields with no rows and no statement (an in-memory table).
+    void CreateDataSet();
 
     // ---- Cursor over the visible rows (filtered and ordered)
     int RecordCount() const { return static_cast<int>(FVisiveis.size()); }

@@ -35,3 +35,10 @@ const QList<std::pair<int, int>>& nVyrSubdivisoesExclusivas() {
     static const QList<std::pair<int, int>> pares{{45, 46}, {60, 61}, {120, 121}};
     return pares;
 }
+
+QString PegarCaptionModuloSubDivisao(int codigo) {
+    const QString sufixo = QLatin1Char('=') + QString::number(codigo);
+    for (const QString& item : nVyrSubdivisoes())
+        if (item.endsWith(sufixo)) return item.left(item.size() - sufixo.size());
+    return {};
+}

@@ -1,0 +1,85 @@
+// "Calculo Apontamentos Módulos": how many entries each user typed, imported
+// or had generated in the suite's other modules over a date range, per
+// company, establishment, user and subdivision, following one entry-count
+// configuration. The result is nClientDataSet and rModulos.
+#pragma once
+
+#include "nClientDataSet_U.h"
+#include "nDMPowerParam_U.h"
+
+#include <QDate>
+#include <memory>
+
+class TnVyrDPCalculoApontamentoModulo : public TnDMPowerParam {
+public:
+    explicit TnVyrDPCalculoApontamentoModulo(QObject* owner = nullptr);
+    ~TnVyrDPCalculoApontamentoModulo() override;
+
+    static TnDefinicaoForm Definicao();
+
+    void ValidarDado() override;
+    void Executar() override;
+
+    // Adds one group's counts to the result; origins switched off count 0.
+    void InsertUpdateRegistro(int _AModuloSubDivisao, int _ACodigoEmpresa, int _ACodigoEstab, int _ACodigoUsuario,
+                              int _AQtdeDigitados, int _AQtdeImportados, int _AQtdeAutomaticos,
+                              const QString& _ANomeModuloOrigem);
+
+    // The result, a child component found by its name.
+    TnClientDataSet* const nClientDataSet = new TnClientDataSet(this);
+
+    // The settings of the last validation.
+    bool Digitados() const { return FDigitados; }
+    bool Importados() const { return FImportados; }
+    bool Automaticos() const { return FAutomaticos; }
+    int Quebra() const { return FQuebra; }
+    QDate DataInicial() const { return FDataInicial; }
+    QDate DataFinal() const { return FDataFinal; }
+    const QString& InclusionEmpresa() const { return FInclusionEmpresa; }
+    const QString& InclusionEstab() const { return FInclusionEstab; }
+    const QString& InclusionUsuario() const { return FInclusionUsuario; }
+    bool DetalharEstab() const { return FDetalharEstab; }
+    bool ConsolidaContaCaixa() const { return FConsolidaContaCaixa; }
+    bool ContarLctoGer() const { return FContarLctoGer; }
+    bool ContarPartDobrada() const { return FContarPartDobrada; }
+    const QString& ModuloSubDivisao() const { return FModuloSubDivisao; }
+    const QString& CodigoTipoCalc() const { return FCodigoTipoCalc; }
+    const QString& CodigoTipoContr() const { return FCodigoTipoContr; }
+    bool CarregarServicoEscrit() const { return FCarregarServicoEscrit; }
+    bool PodeTotalizarJUP() const { return FPodeTotalizarJUP; }
+    bool PodeTotalizarQIL() const { return FPodeTotalizarQIL; }
+    bool PodeTotalizarZOG() const { return FPodeTotalizarZOG; }
+    bool PodeTotalizarLUB() const { return FPodeTotalizarLUB; }
+    bool PodeTotalizarGIX() const { return FPodeTotalizarGIX; }
+    bool PodeTotalizarBEK() const { return FPodeTotalizarBEK; }
+    bool PodeTotalizarCUV() const { return FPodeTotalizarCUV; }
+
+protected:
+    // The counting run over the counted modules.
+    virtual void Totalizar();
+    // One step of the run's progress, back to 0 after 100.
+    void ProgressoTick();
+    int FItem = 0;
+
+private:
+    void LerConfiguracao();
+    void LerModulos();
+    void CriarResultado();
+    bool EmpresaNaChave() const { return FQuebra == 1 || FQuebra == 3; }
+
+    bool FDigitados = true, FImportados = true, FAutomaticos = true;
+    int FQuebra = 0;
+    QDate FDataInicial, FDataFinal;
+    QString FInclusionEmpresa, FInclusionEstab, FInclusionUsuario;
+    bool FDetalharEstab = false;
+    bool FConsolidaContaCaixa = false, FContarLctoGer = false, FContarPartDobrada = false;
+    QString FModuloSubDivisao, FCodigoTipoCalc, FCodigoTipoContr;
+    bool FPodeTotalizarJUP = false, FPodeTotalizarQIL = false, FPodeTotalizarZOG = false, FPodeTotalizarLUB = false,
+         FPodeTotalizarGIX = false, FPodeTotalizarBEK = false, FPodeTotalizarCUV = false;
+    bool FCarregarServicoEscrit = false;
+    QString FIncEmpresaFormatado;
+
+    std::unique_ptr<TnClientDataSet> curCfgApont, curCfgApontData, curCfgApontDet;
+    std::unique_ptr<TnClientDataSet> curEmpresa, curUsuario;
+    std::unique_ptr<TnProgresso> FProgresso;
+};
