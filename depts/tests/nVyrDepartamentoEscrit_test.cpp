@@ -1,5 +1,6 @@
 // The office departments through their data module and as the menu opens
 // them: the 100% limit on the shares, the running total and the report.
+#include "nDialogoJanela_U.h"
 #include "nEditor_U.h"
 #include "nFormularios_U.h"
 #include "nFrmVisDataSet_U.h"
@@ -19,10 +20,6 @@ namespace {
 
 class Departamento : public TnTesteTarefas {
 protected:
-    void TearDown() override {
-        FMostrarMensagem = nullptr;
-        TnTesteTarefas::TearDown();
-    }
     TnVyrDMDepartamentoEscrit& Registro() {
         if (!FRegistro) FRegistro = &Abrir<TnVyrDMDepartamentoEscrit>("TnVyrDMDepartamentoEscrit");
         return *FRegistro;
@@ -159,6 +156,7 @@ TEST_F(Departamento, WindowShowsTheRunningTotalAndTheReportListsTheRows) {
     Semear({{1, "35.50"}, {2, "64.50"}});
     Executar("update DEPARTAMENTOESCRIT set CODIGOMODULO = 3, CODIGOCENTROCUSTO = 4410 where CODIGODPTOESCRIT = 2");
     FConexao->DefinirUsuario(1, "ana", true);
+    TnVigiaDialogos vigia(0);   // the messages the window showed, closed as they come
     QPointer<QWidget> w = ShowForm("TnVyrDMDepartamentoEscrit", nullptr, nefJanela);
     auto* f = qobject_cast<TnFrmVisDataSet*>(w.data());
     ASSERT_NE(f, nullptr);
@@ -186,6 +184,7 @@ TEST_F(Departamento, WindowShowsTheRunningTotalAndTheReportListsTheRows) {
     EXPECT_TRUE(linhas.contains("1 Departamento 1 35,50 Nenhum")) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains("2 Departamento 2 64,50 Folha de Pagamento 4410")) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains("Percentual Cadastrado: 100,00")) << linhas.join('\n').toStdString();
+    EXPECT_TRUE(vigia.Textos().isEmpty()) << vigia.Textos().join('\n').toStdString();
     w->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

@@ -21,7 +21,6 @@
 #include <QPointer>
 #include <QScreen>
 
-TnMostrarMensagem FMostrarMensagem;
 std::function<void(QWidget*)> FAtivarForm;
 TnCriarFormDM FCriarFormDM;
 
@@ -103,10 +102,6 @@ void Dimensionar(QWidget* w) {
 }  // namespace
 
 void nMostrarMensagem(QWidget* parent, const QString& texto, TnTipoDialogo tipo) {
-    if (FMostrarMensagem) {
-        FMostrarMensagem(parent, texto, tipo);
-        return;
-    }
     const QString titulo = Titulo(parent);
     // The program's message windows, as its questions; a plain box without them.
     if (auto* janela = dynamic_cast<TnDialogoJanela*>(nServicoDialogo())) {

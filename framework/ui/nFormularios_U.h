@@ -22,10 +22,8 @@ enum TnEstiloForm : int {
     nefJanela = 2,   // a window of its own, not hosted
 };
 
-// ---- Messages of the windows (a refused post, a failed action). A message
-// box by default; tests put their own to capture the text.
-using TnMostrarMensagem = std::function<void(QWidget* parent, const QString& texto, TnTipoDialogo tipo)>;
-extern TnMostrarMensagem FMostrarMensagem;
+// ---- Messages of the windows (a refused post, a failed action): in the
+// program's message window, a message box without it.
 void nMostrarMensagem(QWidget* parent, const QString& texto, TnTipoDialogo tipo = mtError);
 // The user's text of a failure.
 QString nMensagemErro(const std::exception& e);

@@ -1,6 +1,7 @@
 // The settings' windows as the menu opens them: the entry-count configuration
 // with its whole check list and its two details, the company settings.
 #include "nDBXDataModel_U.h"
+#include "nDialogoJanela_U.h"
 #include "nEditorMarcar_U.h"
 #include "nFormularios_U.h"
 #include "nFrmVisDataSet_U.h"
@@ -20,12 +21,10 @@ protected:
     void SetUp() override {
         TnTesteConfiguracoes::SetUp();
         FConexao->DefinirUsuario(1, "ana", true);
-        FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
     }
     void TearDown() override {
         if (FForm) FForm->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FMostrarMensagem = nullptr;
         TnTesteConfiguracoes::TearDown();
     }
     TnFrmVisDataSet& Abrir(const char* classe) {
@@ -42,7 +41,7 @@ protected:
     }
 
     QPointer<QWidget> FForm;
-    QStringList FMensagens;
+    TnVigiaDialogos FVigia{0};   // the messages the windows showed, closed as they come
 };
 
 TEST_F(FrmConfiguracoes, EntryCountConfigurationShowsEverySubdivisionAndItsDetails) {
@@ -67,7 +66,7 @@ TEST_F(FrmConfiguracoes, EntryCountConfigurationShowsEverySubdivisionAndItsDetai
     EXPECT_EQ(f.DataSet()->FieldByName("MODULOSUBDIVISAO").AsString(), "1;46;47;60");
     SalvarFigura(f, "nvyr-janela-configuracao-apontamentos.png");
     EXPECT_TRUE(f.Gravar());
-    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join('\n').toStdString();
+    EXPECT_TRUE(FVigia.Textos().isEmpty()) << FVigia.Textos().join('\n').toStdString();
 }
 
 // Here a screen of its own with the company to pick; inside the company
