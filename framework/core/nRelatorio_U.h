@@ -112,8 +112,12 @@ struct TnBandaRelatorio {
     QList<TnLinhaRelatorio> Linhas;
     bool Fundo = false;            // light shade behind the band
     TnAntesImprimirBanda AntesImprimir;
+    // Rich text (HTML) the band prints under its labels, from its height on, at
+    // the page's width, going over as many pages as it takes.
+    TnExpressaoRelatorio TextoRico;
 
     bool Existe() const { return Altura > 0; }
+    TnBandaRelatorio& Rico(TnExpressaoRelatorio texto) { TextoRico = std::move(texto); return *this; }
     TnBandaRelatorio& Com(TnRotuloRelatorio rotulo) { Rotulos.append(std::move(rotulo)); return *this; }
     TnBandaRelatorio& LinhaEmCima(double espessura = 0.3) { Linhas.append({0, 0, 0, espessura}); return *this; }
     TnBandaRelatorio& LinhaEmBaixo(double espessura = 0.3) {

@@ -7,6 +7,7 @@
 #include "nEditorMemo_U.h"
 #include "nEditorPesquisa_U.h"
 #include "nEditorPowerParam_U.h"
+#include "nEditorRico_U.h"
 #include "nEditorTexto_U.h"
 #include "nPowerParam_U.h"
 
@@ -124,9 +125,9 @@ TnEditor* nCriarEditor(const TnDescricaoEditor& descricao, QWidget* parent) {
     case ntcActEmail:
     case ntcActHomePage: e = new TnEditorEndereco(parent); break;
     case ntcMemo:
-    case ntcHtml:
+    case ntcHtml: e = new TnEditorMemo(parent); break;
     case ntcDBRichEditJedi:
-    case ntcRichEdit: e = new TnEditorMemo(parent); break;
+    case ntcRichEdit: e = new TnEditorRico(parent); break;
     case ntcPowerParam: e = new TnEditorPowerParam(parent); break;
     default:
         if (d.EhPesquisa()) e = new TnEditorPesquisa(parent);

@@ -888,7 +888,7 @@ void TnFrmVisDataSet::DefinirMenuPopup(const QString& campo, const QList<TnActio
 std::unique_ptr<QMenu> TnFrmVisDataSet::MontarMenuCampo(const QString& campo) {
     TnEditor* e = Editor(campo);
     if (!e || !FMenusCampo.contains(campo.toLower())) return nullptr;
-    auto m = std::make_unique<QMenu>(this);
+    auto m = std::make_unique<QMenu>();   // the caller's, whatever becomes of the form
     nPreencherMenu(*m, FMenusCampo.value(campo.toLower()));
     m->addSeparator();
     nAdicionarAcoesEdicao(*m, e->Foco());

@@ -1,5 +1,7 @@
 #include "nRelatorioDocumento_U.h"
 
+#include "nTextoRicoRelatorio_U.h"
+
 #include "nMensagens_U.h"
 
 #include <QFont>
@@ -87,6 +89,10 @@ void TnDocumentoRelatorio::DesenharPagina(QPainter& p, int indice) const {
             break;
         case TnItemPagina::ntiLinha:
             p.fillRect(area, Qt::black);
+            break;
+        case TnItemPagina::ntiTextoRico:
+            TnTextoRicoRelatorio(item.Texto, FonteFamilia, item.Area.width())
+                .Desenhar(p, area, item.Inicio, item.Area.height());
             break;
         case TnItemPagina::ntiTexto:
         case TnItemPagina::ntiPaginacao: {

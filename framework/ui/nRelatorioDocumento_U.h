@@ -18,12 +18,13 @@ class QPainter;
 QFont nFonteRelatorio(const QString& familia, const TnFonteRelatorio& fonte);
 
 struct TnItemPagina {
-    enum TnTipo { ntiTexto, ntiPaginacao, ntiLinha, ntiFundo };
+    enum TnTipo { ntiTexto, ntiPaginacao, ntiLinha, ntiFundo, ntiTextoRico };
     TnTipo Tipo = ntiTexto;
     QRectF Area;                   // millimetres from the paper's top left corner
-    QString Texto;                 // ntiPaginacao: the pattern, %1 the page and %2 the count
+    QString Texto;                 // ntiPaginacao: the pattern, %1 the page and %2 the count; ntiTextoRico: HTML
     TnFonteRelatorio Fonte;
     TnAlinhamentoRotulo Alinhamento = naEsquerda;   // never naAutomatico here
+    double Inicio = 0;             // ntiTextoRico: where in the laid-out text the slice starts (mm)
 };
 
 struct TnPaginaDocumento {

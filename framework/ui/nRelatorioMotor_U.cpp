@@ -1,5 +1,7 @@
 #include "nRelatorioMotor_U.h"
 
+#include "nTextoRicoRelatorio_U.h"
+
 #include "nClientDataSet_U.h"
 #include "nDBXDataModel_U.h"
 #include "nExcecao_U.h"
@@ -368,10 +370,34 @@ void TnRelatorioMotor::ImprimirBanda(const TnBandaRelatorio& banda, int nivel) {
         if (banda.Tipo == ntbCabecalhoGrupo && nivel >= 0) GuardarCabecalho(banda, nivel, antes);
         if (!rodape) FY += banda.Altura;
         if (!fixa) FCorpoNaPagina = true;
+        if (!fixa && banda.TextoRico) ImprimirTextoRico(banda);
         if (AoImprimir) AoImprimir(*this, banda);
     }
     FBanda = bandaAnterior;
     FNivelBanda = nivelAnterior;
+}
+
+// The band's rich text from where the band ended, a slice on each page it takes.
+void TnRelatorioMotor::ImprimirTextoRico(const TnBandaRelatorio& banda) {
+    const QString html = banda.TextoRico(*this);
+    if (html.trimmed().isEmpty()) return;
+    const double x0 = FRel.Pagina.MargemEsquerda, largura = FRel.Pagina.LarguraUtil();
+    const TnTextoRicoRelatorio texto(html, FRel.FonteFamilia, largura);
+    const double total = texto.AlturaMm();
+    double inicio = 0;
+    while (inicio < total - Folga) {
+        if (FLimite - FY < 5) {
+            FecharPagina();
+            AbrirPagina();
+        }
+        const double fim = texto.CorteMm(inicio, FLimite - FY);
+        if (fim <= inicio) break;
+        TnItemPagina item{TnItemPagina::ntiTextoRico, QRectF(x0, FY, largura, fim - inicio), html};
+        item.Inicio = inicio;
+        FDoc.Paginas.last().Itens.append(item);
+        FY += fim - inicio;
+        inicio = fim;
+    }
 }
 
 void TnRelatorioMotor::GuardarCabecalho(const TnBandaRelatorio& banda, int nivel, qsizetype primeiroItem) {

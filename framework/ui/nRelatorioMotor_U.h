@@ -65,6 +65,7 @@ private:
     void ImprimirBanda(const TnBandaRelatorio& banda, int nivel = -1);
     void GuardarCabecalho(const TnBandaRelatorio& banda, int nivel, qsizetype primeiroItem);
     void Posicionar(const TnBandaRelatorio& banda, const TnEventoBanda& evento, double y);
+    void ImprimirTextoRico(const TnBandaRelatorio& banda);
     QString TextoRotulo(const TnRotuloRelatorio& r) const;
     QString TextoCampo(const TnRotuloRelatorio& r) const;
     TnAlinhamentoRotulo AlinhamentoRotulo(const TnRotuloRelatorio& r) const;
