@@ -714,22 +714,33 @@ void TnClientDataSet::ValidarCampos() const {
 
 void TnClientDataSet::Post() {
     if (FState != dsEdit && FState != dsInsert) return;
-    // BeforePost fills automatic values and runs the class's checks first.
-    if (BeforePost) BeforePost(*this);
-    ValidarCampos();
+    const bool gravaAgora = AutoApply && !TableName.isEmpty();
+    // A transaction that BeforePost opens holds its statements and this row's
+    // write together: committed with the write, undone whole when either fails.
+    TnDMConexao* conexao = gravaAgora ? (Conexao ? Conexao : nDMConexao) : nullptr;
+    const bool livre = conexao && !conexao->InTransaction();
     const bool inserindo = FState == dsInsert;
     TnLinha* atual = inserindo ? nullptr : LinhaAtual();
-    if (!inserindo && !PodeAlterarChave && !atual->Originais.isEmpty())
-        for (const QString& c : Chaves()) {
-            const TnField& f = FieldByName(c);
-            if (!Iguais(FBuffer[f.Index()], atual->Originais[f.Index()]))
-                throw EnField(f.FieldName, QStringLiteral("O campo \"%1\" não pode ser alterado.").arg(f.Label()));
-        }
-    CalcularCampos(FBuffer);
-    TnDelta d{inserindo ? ukInsert : ukModify, inserindo ? FProximoId : atual->Id,
-              inserindo ? QVector<QVariant>() : atual->Originais, FBuffer};
-    const bool gravaAgora = AutoApply && !TableName.isEmpty();
-    if (gravaAgora) GravarDelta(d);   // refused: the row stays in edit
+    TnDelta d{};
+    try {
+        // BeforePost fills automatic values and runs the class's checks first.
+        if (BeforePost) BeforePost(*this);
+        ValidarCampos();
+        if (!inserindo && !PodeAlterarChave && !atual->Originais.isEmpty())
+            for (const QString& c : Chaves()) {
+                const TnField& f = FieldByName(c);
+                if (!Iguais(FBuffer[f.Index()], atual->Originais[f.Index()]))
+                    throw EnField(f.FieldName, QStringLiteral("O campo \"%1\" não pode ser alterado.").arg(f.Label()));
+            }
+        CalcularCampos(FBuffer);
+        d = {inserindo ? ukInsert : ukModify, inserindo ? FProximoId : atual->Id,
+             inserindo ? QVector<QVariant>() : atual->Originais, FBuffer};
+        if (gravaAgora) GravarDelta(d);   // refused: the row stays in edit
+        if (livre && conexao->InTransaction()) conexao->Commit();
+    } catch (...) {
+        if (livre && conexao->InTransaction()) conexao->RollBack();
+        throw;
+    }
     // A row marked unchanged has no change in the log (new rows have new ids).
     const bool foraDoLog = inserindo || atual->Situacao == TnLinha::Inalterada;
     qint64 id;

@@ -81,7 +81,7 @@ void TnDMDataSet::LigarEventos() {
         // A detail's new row takes its master's key.
         if (FMestre)
             for (int i = 0; i < FCamposMestre.size(); ++i)
-                d.FieldByName(FCamposMestre[i]).SetValue(FMestre->nClientDataSet->FieldByName(FCamposMestre[i]).Value());
+                d.FieldByName(CampoLigado(i)).SetValue(FMestre->nClientDataSet->FieldByName(CampoDoMestre(i)).Value());
         nClientDataSetOnNewRecord(d);
     };
     ds.AfterInsert = [this](TnClientDataSet& d) {
@@ -185,9 +185,9 @@ void TnDMDataSet::DoMontarFiltro(QString& sql, QVariantMap& parametros) {
         QStringList partes;
         for (int i = 0; i < FCamposMestre.size(); ++i) {
             const QString nome = QStringLiteral("NMESTRE%1").arg(i);
-            partes << QStringLiteral("%1 = :%2").arg(ValidarIdentificadores(FCamposMestre[i]), nome);
+            partes << QStringLiteral("%1 = :%2").arg(ValidarIdentificadores(CampoLigado(i)), nome);
             parametros.insert(nome, FMestre->nClientDataSet->Active() && !FMestre->nClientDataSet->IsEmpty()
-                                        ? FMestre->nClientDataSet->FieldByName(FCamposMestre[i]).Value()
+                                        ? FMestre->nClientDataSet->FieldByName(CampoDoMestre(i)).Value()
                                         : QVariant());
         }
         sql = nAplicarCondicaoSQL(sql, partes.join(QStringLiteral(" and ")));
@@ -372,6 +372,10 @@ TnDMDataSet* TnDMDataSet::CriarDetalhe(const QString& nomeClasse, const QString&
     if (abrir && nClientDataSet->Active()) detalhe->Abrir();
     return detalhe;
 }
+
+// "DETALHE=MESTRE" links fields of different names; a single name, the same field.
+QString TnDMDataSet::CampoLigado(int i) const { return FCamposMestre[i].section(QLatin1Char('='), 0, 0).trimmed(); }
+QString TnDMDataSet::CampoDoMestre(int i) const { return FCamposMestre[i].section(QLatin1Char('='), -1).trimmed(); }
 
 void TnDMDataSet::AtualizarDetalhes() {
     for (auto& d : FDetalhes) {

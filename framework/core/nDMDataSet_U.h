@@ -108,7 +108,8 @@ public:
     virtual void nClientDataSetCalcFields(TnClientDataSet&) {}
     virtual void nClientDataSetFilterRecord(TnClientDataSet&, bool& aceito) { (void)aceito; }
 
-    // ---- Details: another register's rows linked by key fields
+    // ---- Details: another register's rows linked by key fields ("A;B", or
+    // "DETALHE=MESTRE" where the detail's field has a name of its own)
     TnDMDataSet* CriarDetalhe(const QString& nomeClasse, const QString& campos, TnFormulario* form = nullptr,
                               const QString& caption = {}, QObject* parent = nullptr, bool abrir = true);
     TnDMDataSet* Mestre() const { return FMestre; }
@@ -138,6 +139,8 @@ private:
     TnTipoForm FTipoForm = ntfCadScrollBox;
     TnDMDataSet* FMestre = nullptr;
     QStringList FCamposMestre;
+    QString CampoLigado(int i) const;
+    QString CampoDoMestre(int i) const;
     std::vector<std::unique_ptr<TnDM>> FDetalhes;
     QVariantList FChaveExcluida;
     bool FEmSincronia = false;
