@@ -57,6 +57,8 @@ TnEditorPesquisa::TnEditorPesquisa(QWidget* parent)
     });
 }
 
+TnEditorPesquisa::~TnEditorPesquisa() { FEdit->disconnect(this); }
+
 void TnEditorPesquisa::Configurar(const TnDescricaoEditor& d) {
     TnEditor::Configurar(d);
     const int limite = d.MaxLength > 0 ? d.MaxLength : (d.Tipo == ftString && !d.Multi ? d.Tamanho : 0);

@@ -16,6 +16,8 @@ class TnEditorPesquisa : public TnEditor {
     Q_OBJECT
 public:
     explicit TnEditorPesquisa(QWidget* parent = nullptr);
+    // The line edit loses its focus while the base class deletes it: no more signals to this half-gone editor.
+    ~TnEditorPesquisa() override;
 
     QString Texto() const override;
     void SetTexto(const QString& texto) override;
