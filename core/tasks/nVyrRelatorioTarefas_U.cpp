@@ -76,6 +76,10 @@ QString TnVyrNomesRelatorio::Descricao(const QString& tabela, const QString& col
                               ValidarIdentificadores(coluna) + QStringLiteral(" = ") + c));
 }
 
+QString TnVyrNomesRelatorio::TipoDocto(const QVariant& tipo) {
+    return Descricao(QStringLiteral("TIPODOCTO"), QStringLiteral("CODIGOTIPODOCTO"), QStringLiteral("DESCRTIPODOCTO"), tipo);
+}
+
 TnBandaRelatorio nVyrCabecalhoColunas(const QList<TnVyrColuna>& colunas) {
     TnBandaRelatorio b = nBanda(ntbCabecalhoPagina, 7);
     for (const TnVyrColuna& c : colunas) {

@@ -23,6 +23,7 @@ public:
     QString Contato(const QVariant& contato);
     // A code of a small table by its description column ("FORMA" + "CONTATO").
     QString Descricao(const QString& tabela, const QString& coluna, const QString& descricao, const QVariant& codigo);
+    QString TipoDocto(const QVariant& tipo);
 
 private:
     QString Ler(const QString& chave, const QString& tabela, const QString& colunas, const QString& condicao);

@@ -84,6 +84,8 @@ public:
     TnFieldNotify OnValidate;
     TnFieldGetText OnGetText;
     TnFieldSetText OnSetText;
+    // The user entered the field's editor (a default proposed on entry).
+    TnFieldNotify OnEnter;
 
     TnTipoDado DataType() const { return FDataType; }
     int Index() const { return FIndex; }

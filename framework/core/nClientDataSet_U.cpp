@@ -735,7 +735,7 @@ void TnClientDataSet::Post() {
         CalcularCampos(FBuffer);
         d = {inserindo ? ukInsert : ukModify, inserindo ? FProximoId : atual->Id,
              inserindo ? QVector<QVariant>() : atual->Originais, FBuffer};
-        if (gravaAgora) GravarDelta(d);   // refused: the row stays in edit
+        if (gravaAgora) GravarLinha(d);   // refused: the row stays in edit
         if (livre && conexao->InTransaction()) conexao->Commit();
     } catch (...) {
         if (livre && conexao->InTransaction()) conexao->RollBack();
@@ -909,6 +909,23 @@ void TnClientDataSet::GravarDelta(const TnDelta& d) {
     else c.ExecutarProtegido([&] { q->ExecSQL(); });
     if (d.Tipo != ukInsert && q->RowsAffected() == 0)
         throw EnBanco(QStringLiteral("O registro foi alterado ou excluído por outro usuário."), sql);
+}
+
+void TnClientDataSet::GravarLinha(const TnDelta& d) {
+    if (!AoGravarLinha) {
+        GravarDelta(d);
+        return;
+    }
+    TnDMConexao& c = Conexao ? *Conexao : *nDMConexao;
+    c.StartTransaction();
+    try {
+        GravarDelta(d);
+        AoGravarLinha(*this, d.Tipo == ukInsert);
+        c.Commit();
+    } catch (...) {
+        c.RollBack();
+        throw;
+    }
 }
 
 int TnClientDataSet::ApplyUpdates(int maxErros) {

@@ -145,6 +145,10 @@ public:
     TnDataSetNotify BeforeOpen, AfterOpen, BeforeClose, AfterClose, AfterRefresh;
     TnDataSetNotify BeforeInsert, AfterInsert, OnNewRecord, BeforeEdit, AfterEdit;
     TnDataSetNotify BeforePost, AfterPost, BeforeCancel, AfterCancel, BeforeDelete, AfterDelete;
+    // What a register writes beside a row it posts at once (AutoApply), in
+    // the row's transaction: a failure of either undoes both and the row
+    // stays in edit. The flag tells an insert.
+    std::function<void(TnClientDataSet&, bool inserindo)> AoGravarLinha;
     TnDataSetNotify BeforeScroll, AfterScroll, OnCalcFields;
     TnReconcileError OnReconcileError;
 
@@ -182,6 +186,7 @@ private:
     void CalcularCampos(QVector<QVariant>& valores);
     void PreencherPadroes();
     void GravarDelta(const TnDelta& d);
+    void GravarLinha(const TnDelta& d);
     void Registrar(TnDelta d);
     int IndiceLinha(qint64 id) const;
     QStringList Chaves() const;

@@ -63,6 +63,7 @@ public:
     std::function<void(TnDM*, TnField&)> OnChange;
     std::function<void(TnDM*, TnField&, QString&, bool)> OnGetText;
     std::function<void(TnDM*, TnField&, const QString&)> OnSetText;
+    std::function<void(TnDM*, TnField&)> OnEnter;
 
     TnDefCampo& Req(bool r = true) { Requerido = r; return *this; }
     TnDefCampo& Label(const QString& r) { Rotulo = r; return *this; }
@@ -108,6 +109,12 @@ public:
     template <class T>
     TnDefCampo& AoMudar(void (T::*m)(TnField&)) {
         OnChange = [m](TnDM* dm, TnField& f) { (static_cast<T*>(dm)->*m)(f); };
+        return *this;
+    }
+    // When the user enters the field's editor.
+    template <class T>
+    TnDefCampo& AoEntrar(void (T::*m)(TnField&)) {
+        OnEnter = [m](TnDM* dm, TnField& f) { (static_cast<T*>(dm)->*m)(f); };
         return *this;
     }
     template <class T>

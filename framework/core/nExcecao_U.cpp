@@ -40,3 +40,18 @@ bool ErroChaveDuplicada(const EnBanco& e) {
            (codigo.isEmpty() &&
             e.Mensagem().contains(QLatin1String("duplicate key value violates unique constraint"), Qt::CaseInsensitive));
 }
+
+bool ErroLinhaRecusada(const EnBanco& e) {
+    if (ErroChaveDuplicada(e)) return true;
+    const QString& codigo = e.Codigo();
+    // PostgreSQL's SQLSTATE: class 23 integrity, 22 data, P0001 a raised exception.
+    if (codigo.size() == 5)
+        return codigo.startsWith(QLatin1String("23")) || codigo.startsWith(QLatin1String("22")) ||
+               codigo == QLatin1String("P0001");
+    // SQLite's codes, the primary one in the low byte: CONSTRAINT, MISMATCH, TOOBIG.
+    bool numero = false;
+    const int n = codigo.toInt(&numero);
+    if (!numero) return false;
+    const int primario = n & 0xff;
+    return primario == 19 || primario == 20 || primario == 18;
+}

@@ -84,3 +84,9 @@ bool ErroBanco(const std::exception& e);
 // primary or unique key is already there (SQLite's UNIQUE constraint,
 // PostgreSQL's SQLSTATE 23505); false for every other refusal.
 bool ErroChaveDuplicada(const EnBanco& e);
+
+// Whether the database refused the row for its values (a key, a not-null, a
+// check, a foreign key, a trigger's refusal) rather than failing itself (a
+// lost connection, a lock, a full disk): a run may go on after the first,
+// never after the second.
+bool ErroLinhaRecusada(const EnBanco& e);

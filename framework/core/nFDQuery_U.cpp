@@ -95,3 +95,15 @@ void TnFDQuery::Close() {
     FQuery.reset();
     FPreparado = false;
 }
+
+TnDestinoLinha ExecutarLinha(TnFDQuery& insercao, std::optional<EnBanco>* recusa) {
+    try {
+        insercao.Conexao().ExecutarProtegido([&insercao] { insercao.ExecSQL(); });
+    } catch (const EnBanco& e) {
+        if (ErroChaveDuplicada(e)) return ndlExistente;
+        if (!ErroLinhaRecusada(e)) throw;
+        if (recusa) recusa->emplace(e);
+        return ndlRecusada;
+    }
+    return insercao.RowsAffected() > 0 ? ndlGravada : ndlExistente;
+}

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class EnBanco;
 class TnDMConexao;
 class TnClientDataSet;
 
@@ -36,8 +37,10 @@ public:
     std::unique_ptr<TnClientDataSet> Open();      // runs a query, rows in memory
     void Close();
 
-private:
+    // The connection it runs on: its own, else the framework's.
     TnDMConexao& Conexao() const;
+
+private:
     void Executar();
 
     TnDMConexao* FConexao;
@@ -48,3 +51,12 @@ private:
     QHash<QString, QVariant> FValores;
     int FLinhasAfetadas = 0;
 };
+
+// What became of a row a bulk insert offered.
+enum TnDestinoLinha { ndlGravada, ndlExistente, ndlRecusada };
+
+// Runs the prepared insert of one row as a statement that may be refused: a
+// row with the same key already there, or one the database refused for its
+// values (copied into recusa), is answered; a row a trigger dropped without a
+// word counts as existing; a failure of the database itself is raised.
+TnDestinoLinha ExecutarLinha(TnFDQuery& insercao, std::optional<EnBanco>* recusa = nullptr);

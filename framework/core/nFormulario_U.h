@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <functional>
 
+class TnControleForm;
 class TnpqPowerParam;
 
 class TnFormulario {
@@ -119,6 +120,13 @@ public:
     virtual void AoSairComTecla(const QString& campo, std::function<void()> acao) {
         (void)campo;
         (void)acao;
+    }
+
+    // Controls of the module's own, shown in order after the field's row; the
+    // module owns them and they must outlive the form.
+    virtual void AdicionarControles(const QString& aposCampo, const QList<TnControleForm*>& controles) {
+        (void)aposCampo;
+        (void)controles;
     }
 
     static QString NomeAcaoBotao(const QString& nome);

@@ -39,6 +39,8 @@ const TnMensagem Catalogo[] = {
     {"nFwSIniNomeInvalido", "Nome inválido no arquivo de configuração: \"%1\"."},
     {"nFwSIniValorInvalido", "O valor de %1 não pode conter quebra de linha."},
     {"nFwSOperacaoCancelada", "Operação cancelada pelo usuário."},
+    {"nFwSPaginaInternetInvalida",
+     "\"%1\" não é o endereço de uma página da internet. Informe um endereço http ou https."},
 
     // Period selection
     {"nVyrSPeriodoSelecaoInvalido", "Período inválido: a data final é anterior à data inicial."},
@@ -135,6 +137,8 @@ const TnMensagem Catalogo[] = {
     {"nVyrSDataVencimentoMenorSolic", "A data de vencimento deve ser posterior à data de solicitação."},
     {"nVyrSDataVencimentoMenorEmissao", "A data de vencimento não pode ser anterior à data de emissão."},
     {"nVyrSCampoDataNovaSolicNulo", "Informe a data da nova solicitação."},
+    {"nVyrSDoctoEstabRecusado",
+     "O tipo de documento %3 não foi relacionado à empresa %1, matriz/filial %2: %4"},
 
     // Contacts and users
     {"nVyrSExclusaoContato", "Deseja realmente excluir este contato?"},

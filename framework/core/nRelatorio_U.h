@@ -181,6 +181,9 @@ public:
     QString DataSet;               // the named data set the detail band walks
     QString Ordem;                 // index fields set for the run; empty keeps the data set's order
 
+    // The rows printed: those it accepts, all when unset.
+    std::function<bool(const TnContextoRelatorio&)> Filtro;
+
     TnBandaRelatorio BandaTitulo;  // first page only, under the title block
     TnBandaRelatorio CabecalhoPagina;
     QList<TnGrupoRelatorio> Grupos;   // outermost first

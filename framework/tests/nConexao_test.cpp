@@ -296,3 +296,62 @@ TEST_F(Conexao, LockHeldByAnotherConnectionIsAFailureNotARefusal) {
     EXPECT_EQ(falha(), "gravado");
     EXPECT_EQ(Linhas(), 2);
 }
+
+// The database's refusals told apart from its failures.
+TEST(ErroBanco, RefusedRowsToldApartFromFailures) {
+    const struct {
+        const char* Codigo;
+        const char* Texto;
+        bool Recusada;
+    } casos[] = {
+        {"23505", "duplicate key", true}, {"23502", "null value", true}, {"P0001", "raised", true},
+        {"22003", "out of range", true},  {"08006", "connection failure", false},
+        {"57P01", "terminating connection", false}, {"40001", "serialization", false},
+        {"19", "NOT NULL constraint failed", true}, {"1811", "trigger", true}, {"2067", "UNIQUE", true},
+        {"5", "database is locked", false}, {"517", "busy snapshot", false}, {"10", "disk I/O error", false},
+        {"", "server closed the connection unexpectedly", false},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Codigo);
+        EXPECT_EQ(ErroLinhaRecusada(EnBanco(c.Texto, {}, c.Codigo)), c.Recusada);
+    }
+}
+
+// One row of a bulk insert: written, already there (or dropped by a trigger
+// without a word), or refused with the database's reason; inside a
+// transaction too, which stays usable.
+TEST_F(Conexao, OneRowOfABulkInsertWrittenExistingOrRefused) {
+    if (EhPostgreSQL()) {
+        FConexao->ExecuteDirect("create function ignorar() returns trigger as $$ begin "
+                                "if new.CODIGO = 9 then return null; end if; "
+                                "if new.CODIGO = 8 then raise exception 'recusado'; end if; return new; end $$ language plpgsql");
+        FConexao->ExecuteDirect("create trigger ignorar before insert on T for each row execute function ignorar()");
+    } else {
+        FConexao->ExecuteDirect("create trigger ignorar before insert on T when new.CODIGO = 9 "
+                                "begin select raise(ignore); end");
+        FConexao->ExecuteDirect("create trigger recusar before insert on T when new.CODIGO = 8 "
+                                "begin select raise(abort, 'recusado'); end");
+    }
+    const struct {
+        QVariant Codigo;
+        TnDestinoLinha Destino;
+    } casos[] = {{1, ndlGravada}, {1, ndlExistente}, {8, ndlRecusada}, {9, ndlExistente}, {2, ndlGravada}};
+    for (bool transacao : {false, true}) {
+        FConexao->ExecuteDirect("delete from T");
+        if (transacao) FConexao->StartTransaction();
+        TnFDQuery q;
+        q.SetSQL("insert into T (CODIGO, NOME) values (:c, 'x')");
+        for (const auto& c : casos) {
+            SCOPED_TRACE(c.Codigo.toString().toStdString() + (transacao ? " (transação)" : ""));
+            q.SetValores({c.Codigo});
+            std::optional<EnBanco> recusa;
+            EXPECT_EQ(ExecutarLinha(q, &recusa), c.Destino);
+            EXPECT_EQ(recusa.has_value(), c.Destino == ndlRecusada);
+            if (recusa) {
+                EXPECT_TRUE(recusa->Mensagem().contains("recusado"));
+            }
+        }
+        if (transacao) FConexao->Commit();
+        EXPECT_EQ(Linhas(), 2);
+    }
+}

@@ -81,6 +81,8 @@ TEST(Mensagens, PlaceholdersMatchTheirCallers) {
         {"nVyrSAlterarEstrPCustoEscritResultado", 1},
         {"nVyrSSemUnidadeMedidaConversao", 2},
         {"nVyrSUsuarioNaoCadastrado", 1},
+        {"nFwSPaginaInternetInvalida", 1},
+        {"nVyrSDoctoEstabRecusado", 4},
     };
     static const QRegularExpression marca(QStringLiteral("%([0-9]+)"));
     for (const QString& id : nMensagemIds()) {

@@ -11,6 +11,7 @@
 #include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nGancho_U.h"
+#include "nPaginaInternet_U.h"
 #include "nRegistroClasse_U.h"
 
 #include <QCursor>

@@ -1,6 +1,7 @@
 #include "nFrmVisDataSet_U.h"
 
 #include "nClientDataSet_U.h"
+#include "nControleForm_U.h"
 #include "nDMDataSet_U.h"
 #include "nEditorMarcar_U.h"
 #include "nEditorPesquisa_U.h"
@@ -29,6 +30,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QSplitter>
@@ -40,6 +42,12 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+struct TnFrmVisDataSet::TnLigacaoControle {
+    QPointer<TnControleForm> Controle;
+    TnEditor* Editor = nullptr;
+    QLabel* Rotulo = nullptr;
+};
 
 std::function<void(const QString&, TnDMDataSet&)> TnFrmVisDataSet::FImprimirRelatorio;
 std::function<bool(TnFrmVisDataSet&, QString&, QString&)> TnFrmVisDataSet::FPedirFiltro;
@@ -71,6 +79,24 @@ bool EditorLargo(const TnEditor* e) {
 }
 
 QString TextoRotulo(const TnField& f) { return nTextoRotulo(f.Label(), f.Required); }
+
+// Moves the grid's rows after depois down by n, leaving n empty rows.
+void AbrirLinhas(QGridLayout* g, int depois, int n) {
+    struct TnItem {
+        QLayoutItem* Item;
+        int Linha, Coluna, Linhas, Colunas;
+    };
+    QList<TnItem> mover;
+    for (int i = g->count() - 1; i >= 0; --i) {
+        int linha, coluna, linhas, colunas;
+        g->getItemPosition(i, &linha, &coluna, &linhas, &colunas);
+        if (linha > depois) mover.prepend({g->takeAt(i), linha, coluna, linhas, colunas});
+    }
+    for (const TnItem& m : mover) g->addItem(m.Item, m.Linha + n, m.Coluna, m.Linhas, m.Colunas, m.Item->alignment());
+    const int fim = g->rowCount();
+    for (int r = fim - 1; r > depois + n; --r) g->setRowStretch(r, g->rowStretch(r - n));
+    for (int r = depois + 1; r <= depois + n; ++r) g->setRowStretch(r, 0);
+}
 
 bool PedirFiltroPadrao(TnFrmVisDataSet& form, QString& nomeCampo, QString& texto) {
     QDialog dlg(&form);
@@ -688,6 +714,7 @@ static bool TeclaDoRegistro(const QKeyEvent* k) {
 
 // Enter moves to the next field, as in the register forms users know.
 bool TnFrmVisDataSet::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::FocusIn) AoEntrar(objeto, static_cast<QFocusEvent*>(evento)->reason());
     if (evento->type() == QEvent::ShortcutOverride && objeto != FGrade && TeclaDoRegistro(static_cast<QKeyEvent*>(evento)))
         return true;   // not taken: the form's shortcut runs
     if (evento->type() == QEvent::KeyPress) {
@@ -707,6 +734,87 @@ bool TnFrmVisDataSet::eventFilter(QObject* objeto, QEvent* evento) {
         }
     }
     return QWidget::eventFilter(objeto, evento);
+}
+
+// Entering a field's editor runs its entry handler; coming back to the
+// window or from a menu is no entry.
+void TnFrmVisDataSet::AoEntrar(QObject* objeto, Qt::FocusReason motivo) {
+    if (motivo == Qt::ActiveWindowFocusReason || motivo == Qt::PopupFocusReason || FCarregando) return;
+    for (const auto& l : FControles)
+        if (l->Controle && l->Editor->Foco() == objeto) {
+            TnControleForm* c = l->Controle;
+            Executar([c] { c->Entrou(); });
+            return;
+        }
+    for (const auto& lp : FLigacoes) {
+        if (lp->Editor->Foco() != objeto || !lp->Campo->OnEnter) continue;
+        TnField& campo = *lp->Campo;
+        if (DataSet()->Active()) Executar([&campo] { campo.OnEnter(campo); });
+        return;
+    }
+}
+
+// ---------------------------------------------------------------- the module's own controls
+void TnFrmVisDataSet::AdicionarControles(const QString& aposCampo, const QList<TnControleForm*>& controles) {
+    TnLigacao* campo = Ligacao(aposCampo);
+    auto* g = campo ? qobject_cast<QGridLayout*>(campo->Rotulo->parentWidget()->layout()) : nullptr;
+    if (!g || controles.isEmpty()) return;
+    int linha, coluna, linhas, colunas;
+    g->getItemPosition(g->indexOf(campo->Rotulo), &linha, &coluna, &linhas, &colunas);
+    AbrirLinhas(g, linha, int(controles.size()));
+    QWidget* w = campo->Rotulo->parentWidget();
+    for (TnControleForm* c : controles) {
+        auto lp = std::make_unique<TnLigacaoControle>();
+        lp->Controle = c;
+        TnDescricaoEditor d;
+        d.Controle = c->Controle;
+        d.Tipo = c->Tipo;
+        d.NomesValores = c->NomesValores;
+        d.Nome = c->Nome;
+        d.Hint = c->Hint;
+        lp->Editor = nCriarEditor(d, w);
+        lp->Editor->setObjectName(c->Nome);
+        if (c->Largura > 0) lp->Editor->setMinimumWidth(fontMetrics().averageCharWidth() * c->Largura);
+        lp->Rotulo = new QLabel(c->Caption + QLatin1Char(':'), w);
+        lp->Rotulo->setBuddy(lp->Editor->Foco());
+        g->addWidget(lp->Rotulo, ++linha, 0, Qt::AlignVCenter | Qt::AlignRight);
+        g->addWidget(lp->Editor, linha, 1, Qt::AlignLeft | Qt::AlignVCenter);
+        TnLigacaoControle* l = lp.get();
+        connect(lp->Editor, &TnEditor::Concluido, this, [this, l] {
+            if (l->Controle && l->Editor->Texto() != l->Controle->Texto())
+                Executar([l] { l->Controle->Digitado(l->Editor->Texto()); });
+        });
+        connect(c, &TnControleForm::Mudou, this, [this, l] { MostrarControle(*l); });
+        connect(c, &TnControleForm::FocoPedido, this, [l] { l->Editor->Foco()->setFocus(Qt::OtherFocusReason); });
+        lp->Editor->Foco()->installEventFilter(this);
+        FControles.push_back(std::move(lp));
+        MostrarControle(*l);
+    }
+}
+
+void TnFrmVisDataSet::MostrarControle(TnLigacaoControle& l) {
+    if (!l.Controle) return;
+    const TnControleForm& c = *l.Controle;
+    if (l.Editor->Texto() != c.Texto()) l.Editor->SetTexto(c.Texto());
+    l.Editor->setVisible(c.Visivel());
+    l.Rotulo->setVisible(c.Visivel());
+    l.Editor->setEnabled(c.Habilitado());
+    l.Rotulo->setEnabled(c.Habilitado());
+    QFont fonte = l.Rotulo->font();
+    fonte.setBold(c.Negrito());
+    l.Rotulo->setFont(fonte);
+}
+
+TnEditor* TnFrmVisDataSet::EditorControle(const QString& nome) const {
+    for (const auto& l : FControles)
+        if (l->Controle && l->Controle->Nome.compare(nome, Qt::CaseInsensitive) == 0) return l->Editor;
+    return nullptr;
+}
+
+QLabel* TnFrmVisDataSet::RotuloControle(const QString& nome) const {
+    for (const auto& l : FControles)
+        if (l->Controle && l->Controle->Nome.compare(nome, Qt::CaseInsensitive) == 0) return l->Rotulo;
+    return nullptr;
 }
 
 // ---------------------------------------------------------------- operations

@@ -25,6 +25,7 @@ class QTableView;
 class QToolBar;
 class QVBoxLayout;
 class TnClientDataSet;
+class TnControleForm;
 class TnDMDataSet;
 class TnEditor;
 class TnField;
@@ -74,8 +75,13 @@ public:
     // The field's context menu as it drops down now, nullptr when the module set none.
     std::unique_ptr<QMenu> MontarMenuCampo(const QString& campo);
 
+    void AdicionarControles(const QString& aposCampo, const QList<TnControleForm*>& controles) override;
+
     TnEditor* Editor(const QString& campo) const;
     QLabel* Rotulo(const QString& campo) const;
+    // The editor and label of a control the module added, by its name.
+    TnEditor* EditorControle(const QString& nome) const;
+    QLabel* RotuloControle(const QString& nome) const;
     // Tool bar actions by name: actPrimeiro, actAnterior, actProximo, actUltimo,
     // actIncluir, actAlterar, actGravar, actCancelar, actExcluir, actAtualizar,
     // actLocalizar, actFiltrar, actImprimir, actFechar; and the module's buttons.
@@ -168,6 +174,7 @@ private:
     void AoAlterar(TnLigacao& l);
     bool GravarLigacao(TnLigacao& l);
     void Focar(const QString& campo);
+    void AoEntrar(QObject* objeto, Qt::FocusReason motivo);
     bool PodeFechar();
     void MostrarDetalhesDoModulo();
     // In the tabs under the form, or in abas when given.
@@ -201,4 +208,7 @@ private:
     QMenu* FMenuImprimir = nullptr;
     QHash<QString, QMenu*> FMenusBotao;               // by the button's name, lower case
     QHash<QString, QList<TnAction*>> FMenusCampo;     // by field name, lower case
+    struct TnLigacaoControle;
+    void MostrarControle(TnLigacaoControle& l);
+    std::vector<std::unique_ptr<TnLigacaoControle>> FControles;
 };

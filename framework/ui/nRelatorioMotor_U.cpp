@@ -192,11 +192,13 @@ TnDocumentoRelatorio TnRelatorioMotor::Executar() {
     return std::move(FDoc);
 }
 
-QVector<QStringList> TnRelatorioMotor::ChavesDasLinhas() {
+QVector<QStringList> TnRelatorioMotor::ChavesDasLinhas(QVector<int>& linhas) {
     QVector<QStringList> chaves;
     if (!FPrincipal) return chaves;
     for (int r = 1; r <= FPrincipal->RecordCount(); ++r) {
         FPrincipal->SetRecNo(r);
+        if (FRel.Filtro && !FRel.Filtro(*this)) continue;
+        linhas << r;
         QStringList k;
         for (int n = 0; n < FRel.Grupos.size(); ++n) k << ChaveGrupo(n);
         chaves << k;
@@ -211,7 +213,8 @@ QString TnRelatorioMotor::ChaveGrupo(int nivel) const {
 
 void TnRelatorioMotor::Percorrer() {
     // Keys first, so that a group's footer prints with its own last row current.
-    const QVector<QStringList> chaves = ChavesDasLinhas();
+    QVector<int> linhas;
+    const QVector<QStringList> chaves = ChavesDasLinhas(linhas);
     const int niveis = static_cast<int>(FRel.Grupos.size());
     auto primeiraDiferenca = [&](const QStringList& a, const QStringList& b) {
         for (int n = 0; n < niveis; ++n)
@@ -221,7 +224,7 @@ void TnRelatorioMotor::Percorrer() {
     if (FPrincipal && chaves.isEmpty()) AdicionarMensagem(QStringLiteral("Não há dados para imprimir."));
     for (int r = 0; r < chaves.size(); ++r) {
         Passo();
-        FPrincipal->SetRecNo(r + 1);
+        FPrincipal->SetRecNo(linhas[r]);
         AbrirGrupos(r == 0 ? 0 : primeiraDiferenca(chaves[r - 1], chaves[r]));
         Acumular();
         ImprimirBanda(FRel.Detalhe);

@@ -50,7 +50,8 @@ private:
     TnClientDataSet* DataSet(const QString& nome) const;
     void Percorrer();
     void Passo();
-    QVector<QStringList> ChavesDasLinhas();
+    // The group keys of each row the report prints, and the rows' numbers.
+    QVector<QStringList> ChavesDasLinhas(QVector<int>& linhas);
     QString ChaveGrupo(int nivel) const;
     void AbrirGrupos(int de);
     void FecharGrupos(int ate);

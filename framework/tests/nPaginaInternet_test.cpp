@@ -1,0 +1,51 @@
+// Web pages a screen opens: http and https addresses only, a bare host taken
+// as http, anything that names this machine refused before it reaches the
+// desktop's handler.
+#include "nExcecao_U.h"
+#include "nPaginaInternet_U.h"
+
+#include <gtest/gtest.h>
+
+TEST(PaginaInternet, OnlyWebAddressesAreOpened) {
+    const struct {
+        const char* Texto;
+        const char* Endereco;   // nullptr: refused
+    } casos[] = {
+        {"www.receita.gov.br", "http://www.receita.gov.br"},
+        {"  caixa.gov.br/cnd?tipo=1  ", "http://caixa.gov.br/cnd?tipo=1"},
+        {"http://www.sefaz.rs.gov.br", "http://www.sefaz.rs.gov.br"},
+        {"https://solucoes.receita.fazenda.gov.br/x", "https://solucoes.receita.fazenda.gov.br/x"},
+        {"HTTPS://Prefeitura.sp.gov.br", "https://prefeitura.sp.gov.br"},
+        {"www.site.com.br:8080/pagina", "http://www.site.com.br:8080/pagina"},
+        {"", ""},
+        {"/usr/bin/xterm", nullptr},
+        {"C:\\Windows\\system32\\cmd.exe", nullptr},
+        {"\\\\servidor\\pasta", nullptr},
+        {"file:///etc/passwd", nullptr},
+        {"javascript:alert(1)", nullptr},
+        {"mailto:fiscal@escritorio.com.br", nullptr},
+        {"./programa", nullptr},
+        {"~/documentos", nullptr},
+        {"calc.exe -x", nullptr},
+        {"http://", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        if (!c.Endereco) {
+            EXPECT_THROW(nEnderecoPaginaInternet(QString::fromUtf8(c.Texto)), EnErro);
+            continue;
+        }
+        EXPECT_EQ(nEnderecoPaginaInternet(QString::fromUtf8(c.Texto)).toString(), QString::fromUtf8(c.Endereco));
+    }
+}
+
+TEST(PaginaInternet, OpensThroughTheInstalledHandlerOnly) {
+    QStringList abertos;
+    FAbrirUrl = [&abertos](const QUrl& url) { abertos << url.toString(); };
+    nAbrirPaginaInternet("www.receita.gov.br");
+    nAbrirPaginaInternet("");
+    EXPECT_THROW(nAbrirPaginaInternet("/bin/sh"), EnErro);
+    EXPECT_EQ(abertos, QStringList({"http://www.receita.gov.br"}));
+    FAbrirUrl = nullptr;
+    EXPECT_THROW(nAbrirPaginaInternet("www.receita.gov.br"), EnErro);
+}
