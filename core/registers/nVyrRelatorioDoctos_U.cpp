@@ -88,8 +88,8 @@ TnRelatorio nVyrRelatorioDocto(const QString& titulo, TnVyrListaDocto lista, con
     TnGrupoRelatorio ultimo = porTipo ? GrupoTipo(nomes) : GrupoFilial(nomes);
     ultimo.Rodape = nBanda(ntbRodapeGrupo, 7)
                         .LinhaEmCima()
-                        .Com(nRotuloTexto(porTipo ? QStringLiteral("Filiais do documento:")
-                                                  : QStringLiteral("Documentos da filial:"), 4, 60).Negrito())
+                        .Com(nRotuloTexto(porTipo ? QStringLiteral("Total do documento:")
+                                                  : QStringLiteral("Total da filial:"), 4, 60).Negrito())
                         .Com(nRotuloContagem(66, 20).Negrito());
     r.Grupos = porTipo ? QList<TnGrupoRelatorio>{ultimo} : QList<TnGrupoRelatorio>{nVyrGrupoEmpresa(nomes), ultimo};
     r.Sumario = nBanda(ntbSumario, 8)
