@@ -34,11 +34,7 @@ QString TnVyrDPAtualizarDoctoEstab::SqlTipos() const {
 
 // Only branches of registered companies take part.
 QString TnVyrDPAtualizarDoctoEstab::SqlEstabs() const {
-    return QStringLiteral("select E.CODIGOEMPRESA, E.CODIGOESTAB from ESTAB E "
-                          "join EMPRESA M on M.CODIGOEMPRESA = E.CODIGOEMPRESA where 1 = 1") +
-           FilterInterval("E.CODIGOEMPRESA", GetValues("pCodigoEmpresa").trimmed(), ntiNumerico, true) +
-           FilterInterval("E.CODIGOESTAB", GetValues("pCodigoEstab1").trimmed(), ntiNumerico, true) +
-           QStringLiteral(" order by E.CODIGOEMPRESA, E.CODIGOESTAB");
+    return nVyrSqlEstabs(GetValues("pCodigoEmpresa"), GetValues("pCodigoEstab1"));
 }
 
 void TnVyrDPAtualizarDoctoEstab::Executar() {

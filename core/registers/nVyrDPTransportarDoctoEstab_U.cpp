@@ -2,7 +2,6 @@
 
 #include "nClientDataSet_U.h"
 #include "nDataUtil_U.h"
-#include "nIntervalo_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
 #include "tasks/nVyrParamTarefa_U.h"
@@ -10,14 +9,7 @@
 TnVyrDPTransportarDoctoEstab::TnVyrDPTransportarDoctoEstab(QObject* owner) : TnDMPowerParam(owner) {
     TnpqPowerParam& p = npqPowerParam;
     p.Caption = QStringLiteral("Duplicar Documentos por Filial");
-    p.Adicionar("pCodigoEmpresaOrigem", "Empresa Origem", ntcEdit, ftSmallint, true).Dicionario =
-        QStringLiteral("CodigoEmpresa");
-    p.Adicionar("pCodigoEstabOrigem", "Matriz / Filial Origem", ntcEdit, ftSmallint, true).Dicionario =
-        QStringLiteral("CodigoEstab");
-    TnItemPowerParam& empresas = p.Adicionar("pCodigoEmpresaDestino", "Empresa Destino", ntcMultiSelecao, ftSmallint, true);
-    empresas.MultiSelecao = true;
-    empresas.Dicionario = QStringLiteral("CodigoEmpresa");
-    nVyrParamEstabs(p, "pCodigoEstabDestino", "Matriz / Filial Destino", ntcLink, true);
+    nVyrParamOrigemDestino(p, ntcLink);
 }
 
 TnDefinicaoForm TnVyrDPTransportarDoctoEstab::Definicao() {
@@ -38,12 +30,8 @@ void TnVyrDPTransportarDoctoEstab::Executar() {
                        "join TIPODOCTO T on T.CODIGOTIPODOCTO = D.CODIGOTIPODOCTO "
                        "where D.CODIGOEMPRESA = :pEmpresa and D.CODIGOESTAB = :pEstab order by D.CODIGOTIPODOCTO"),
         QVariantList{GetAsInteger("pCodigoEmpresaOrigem"), GetAsInteger("pCodigoEstabOrigem")});
-    std::unique_ptr<TnClientDataSet> destinos = ExecutarSQL(
-        QStringLiteral("select E.CODIGOEMPRESA, E.CODIGOESTAB from ESTAB E "
-                       "join EMPRESA M on M.CODIGOEMPRESA = E.CODIGOEMPRESA where 1 = 1") +
-        FilterInterval("E.CODIGOEMPRESA", GetValues("pCodigoEmpresaDestino").trimmed(), ntiNumerico, true) +
-        FilterInterval("E.CODIGOESTAB", GetValues("pCodigoEstabDestino").trimmed(), ntiNumerico, true) +
-        QStringLiteral(" order by E.CODIGOEMPRESA, E.CODIGOESTAB"));
+    std::unique_ptr<TnClientDataSet> destinos =
+        ExecutarSQL(nVyrSqlEstabs(GetValues("pCodigoEmpresaDestino"), GetValues("pCodigoEstabDestino")));
     Mensagem.Limpar();
     std::unique_ptr<TnProgresso> progresso = CriarProgresso();
     progresso->MostrarMultiplo();

@@ -5,16 +5,7 @@
 
 namespace {
 
-TnRelatorio Definicao() {
-    TnRelatorio r = nVyrRelatorioDocto(QStringLiteral("Documentos Emitidos por Documento"), nvlPorTipo, QStringLiteral("DATAEMISSAODOCTO"),
-                                       {
-                                           {"Emissão", "DATAEMISSAODOCTO", 22},
-                                           {"Solicitação", "DATASOLICDOCTO", 22},
-                                           {"Vencimento", "DATAVCTODOCTO", 22},
-                                           {"Protocolo", "NUMERODOCTO", 50},
-                                       });
-    return r;
-}
+TnRelatorio Definicao() { return nVyrRelatorioEmitidos(QStringLiteral("Documentos Emitidos por Documento"), nvlPorTipo); }
 
 }  // namespace
 

@@ -4,16 +4,7 @@
 
 namespace {
 
-TnRelatorio Definicao() {
-    TnRelatorio r = nVyrRelatorioDocto(QStringLiteral("Documentos Emitidos por Filial"), nvlPorFilial, QStringLiteral("DATAEMISSAODOCTO"),
-                                       {
-                                           {"Emissão", "DATAEMISSAODOCTO", 22},
-                                           {"Solicitação", "DATASOLICDOCTO", 22},
-                                           {"Vencimento", "DATAVCTODOCTO", 22},
-                                           {"Protocolo", "NUMERODOCTO", 50},
-                                       });
-    return r;
-}
+TnRelatorio Definicao() { return nVyrRelatorioEmitidos(QStringLiteral("Documentos Emitidos por Filial"), nvlPorFilial); }
 
 }  // namespace
 

@@ -5,16 +5,7 @@
 
 namespace {
 
-TnRelatorio Definicao() {
-    TnRelatorio r = nVyrRelatorioDocto(QStringLiteral("Solicitações Pendentes por Filial"), nvlPorFilial, QStringLiteral("DATASOLICDOCTO"),
-                                       {
-                                           {"Solicitação", "DATASOLICDOCTO", 22},
-                                           {"Solicitado", "SOLICITADO", 18},
-                                           {"Observação", "OBSERVSOLIC", 70},
-                                       });
-    r.Filtro = nVyrSolicitacaoPendente;
-    return r;
-}
+TnRelatorio Definicao() { return nVyrRelatorioSolicPendente(QStringLiteral("Solicitações Pendentes por Filial"), nvlPorFilial); }
 
 }  // namespace
 

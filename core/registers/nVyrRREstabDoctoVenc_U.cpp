@@ -5,17 +5,7 @@
 
 namespace {
 
-TnRelatorio Definicao() {
-    TnRelatorio r = nVyrRelatorioDocto(QStringLiteral("Vencimentos por Filial"), nvlPorFilial, QStringLiteral("DATAVCTODOCTO"),
-                                       {
-                                           {"Vencimento", "DATAVCTODOCTO", 22},
-                                           {"Emissão", "DATAEMISSAODOCTO", 22},
-                                           {"Protocolo", "NUMERODOCTO", 50},
-                                           {"Situação", {}, 20, nVyrSituacaoVencimento},
-                                       });
-    r.Filtro = nVyrEmissaoVigente;
-    return r;
-}
+TnRelatorio Definicao() { return nVyrRelatorioVencimentos(QStringLiteral("Vencimentos por Filial"), nvlPorFilial); }
 
 }  // namespace
 

@@ -16,31 +16,6 @@ QString Nome(const TnVyrNomes& nomes, const TnContextoRelatorio& c, TnVyrListaDo
     return nomes->Empresa(empresa);
 }
 
-TnGrupoRelatorio GrupoTipo(const TnVyrNomes& nomes) {
-    TnGrupoRelatorio tipo;
-    tipo.Nome = QStringLiteral("Documento");
-    tipo.Campo = QStringLiteral("CODIGOTIPODOCTO");
-    tipo.Cabecalho = nBanda(ntbCabecalhoGrupo, 7).Sombreado().Com(
-        nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
-            return QStringLiteral("Documento: ") + nomes->TipoDocto(c.Valor(QStringLiteral("CODIGOTIPODOCTO")));
-        }, 0).Negrito());
-    return tipo;
-}
-
-TnGrupoRelatorio GrupoFilial(const TnVyrNomes& nomes) {
-    TnGrupoRelatorio filial;
-    filial.Nome = QStringLiteral("Filial");
-    filial.Expressao = [](const TnContextoRelatorio& c) {
-        return c.Texto(QStringLiteral("CODIGOEMPRESA")) + QLatin1Char('/') + c.Texto(QStringLiteral("CODIGOESTAB"));
-    };
-    filial.Cabecalho = nBanda(ntbCabecalhoGrupo, 6).Com(
-        nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
-            return QStringLiteral("Matriz / Filial: ") +
-                   nomes->Estab(c.Valor(QStringLiteral("CODIGOEMPRESA")), c.Valor(QStringLiteral("CODIGOESTAB")));
-        }, 2).Negrito());
-    return filial;
-}
-
 // The key of the row's own document, for the statements of the filters.
 QString ChaveDocto(const TnContextoRelatorio& c) {
     return QStringLiteral("CODIGOEMPRESA = %1 and CODIGOESTAB = %2 and CODIGOTIPODOCTO = %3")
@@ -85,7 +60,13 @@ TnRelatorio nVyrRelatorioDocto(const QString& titulo, TnVyrListaDocto lista, con
     r.CabecalhoPagina = nVyrCabecalhoColunas(titulos);
     r.Detalhe = detalhe;
 
-    TnGrupoRelatorio ultimo = porTipo ? GrupoTipo(nomes) : GrupoFilial(nomes);
+    TnGrupoRelatorio ultimo =
+        porTipo ? nVyrGrupoSombreado(QStringLiteral("Documento"), QStringLiteral("CODIGOTIPODOCTO"),
+                                     [nomes](const TnContextoRelatorio& c) {
+                                         return QStringLiteral("Documento: ") +
+                                                nomes->TipoDocto(c.Valor(QStringLiteral("CODIGOTIPODOCTO")));
+                                     })
+                : nVyrGrupoFilial(nomes);
     ultimo.Rodape = nBanda(ntbRodapeGrupo, 7)
                         .LinhaEmCima()
                         .Com(nRotuloTexto(porTipo ? QStringLiteral("Total do documento:")
@@ -96,6 +77,33 @@ TnRelatorio nVyrRelatorioDocto(const QString& titulo, TnVyrListaDocto lista, con
                     .LinhaEmCima(0.5)
                     .Com(nRotuloTexto(QStringLiteral("Total geral:"), 4, 60).Negrito())
                     .Com(nRotuloContagem(66, 20).NoRelatorio().Negrito());
+    return r;
+}
+
+TnRelatorio nVyrRelatorioSolicPendente(const QString& titulo, TnVyrListaDocto lista) {
+    TnRelatorio r = nVyrRelatorioDocto(titulo, lista, QStringLiteral("DATASOLICDOCTO"),
+                                       {{"Solicitação", "DATASOLICDOCTO", 22},
+                                        {"Solicitado", "SOLICITADO", 18},
+                                        {"Observação", "OBSERVSOLIC", 70}});
+    r.Filtro = nVyrSolicitacaoPendente;
+    return r;
+}
+
+TnRelatorio nVyrRelatorioEmitidos(const QString& titulo, TnVyrListaDocto lista) {
+    return nVyrRelatorioDocto(titulo, lista, QStringLiteral("DATAEMISSAODOCTO"),
+                              {{"Emissão", "DATAEMISSAODOCTO", 22},
+                               {"Solicitação", "DATASOLICDOCTO", 22},
+                               {"Vencimento", "DATAVCTODOCTO", 22},
+                               {"Protocolo", "NUMERODOCTO", 50}});
+}
+
+TnRelatorio nVyrRelatorioVencimentos(const QString& titulo, TnVyrListaDocto lista) {
+    TnRelatorio r = nVyrRelatorioDocto(titulo, lista, QStringLiteral("DATAVCTODOCTO"),
+                                       {{"Vencimento", "DATAVCTODOCTO", 22},
+                                        {"Emissão", "DATAEMISSAODOCTO", 22},
+                                        {"Protocolo", "NUMERODOCTO", 50},
+                                        {"Situação", {}, 20, nVyrSituacaoVencimento}});
+    r.Filtro = nVyrEmissaoVigente;
     return r;
 }
 

@@ -22,6 +22,13 @@ struct TnVyrColunaDocto {
 TnRelatorio nVyrRelatorioDocto(const QString& titulo, TnVyrListaDocto lista, const QString& ordem,
                                const QList<TnVyrColunaDocto>& colunas);
 
+// Requests no issued document answers yet.
+TnRelatorio nVyrRelatorioSolicPendente(const QString& titulo, TnVyrListaDocto lista);
+// Issued documents with their three dates and protocol.
+TnRelatorio nVyrRelatorioEmitidos(const QString& titulo, TnVyrListaDocto lista);
+// Each branch's latest document of each type, by due date, due or not.
+TnRelatorio nVyrRelatorioVencimentos(const QString& titulo, TnVyrListaDocto lista);
+
 // A request no issued document answers yet.
 bool nVyrSolicitacaoPendente(const TnContextoRelatorio& c);
 // The latest issued document of its branch and type: the one whose due date counts.

@@ -40,11 +40,7 @@ void TnVyrDPAtualizarTarefaEstab::npqPowerParamParamChange(TnItemPowerParam& ite
 }
 
 QString TnVyrDPAtualizarTarefaEstab::SqlEstabs() const {
-    return QStringLiteral("select E.CODIGOEMPRESA, E.CODIGOESTAB from ESTAB E "
-                          "join EMPRESA M on M.CODIGOEMPRESA = E.CODIGOEMPRESA where 1 = 1") +
-           FilterInterval("E.CODIGOEMPRESA", GetValues("pCodigoEmpresa").trimmed(), ntiNumerico, true) +
-           FilterInterval("E.CODIGOESTAB", GetValues("pCodigoEstab1").trimmed(), ntiNumerico, true) +
-           QStringLiteral(" order by E.CODIGOEMPRESA, E.CODIGOESTAB");
+    return nVyrSqlEstabs(GetValues("pCodigoEmpresa"), GetValues("pCodigoEstab1"));
 }
 
 // Synthetic tasks are titles: they are never assigned.

@@ -2,7 +2,6 @@
 
 #include "nClientDataSet_U.h"
 #include "nDataUtil_U.h"
-#include "nIntervalo_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
 #include "tasks/nVyrParamTarefa_U.h"
@@ -19,14 +18,7 @@ TnVyrDPTransportarTarefaEstab::TnVyrDPTransportarTarefaEstab(QObject* owner) : T
     selecao.NomesValores = {"Manter Usuário=0", "Usuário Configurado (Responsável)=1", "Selecionar Usuário=2"};
     selecao.Hint = QStringLiteral("Informe qual configuração será utilizada para o usuário");
     p.Adicionar("pCodigoUsuario", "Usuário", ntcEdit, ftSmallint, true);
-    p.Adicionar("pCodigoEmpresaOrigem", "Empresa Origem", ntcEdit, ftSmallint, true).Dicionario =
-        QStringLiteral("CodigoEmpresa");
-    p.Adicionar("pCodigoEstabOrigem", "Matriz / Filial Origem", ntcEdit, ftSmallint, true).Dicionario =
-        QStringLiteral("CodigoEstab");
-    TnItemPowerParam& empresas = p.Adicionar("pCodigoEmpresaDestino", "Empresa Destino", ntcMultiSelecao, ftSmallint, true);
-    empresas.MultiSelecao = true;
-    empresas.Dicionario = QStringLiteral("CodigoEmpresa");
-    nVyrParamEstabs(p, "pCodigoEstabDestino", "Matriz / Filial Destino", ntcLinkEdit, true);
+    nVyrParamOrigemDestino(p, ntcLinkEdit);
     npqPowerParamParamChange(selecao);
     p.OnParamChange = [this](TnItemPowerParam& item) { npqPowerParamParamChange(item); };
 }
@@ -62,11 +54,8 @@ void TnVyrDPTransportarTarefaEstab::Executar() {
                        "left join TAREFA TA on TA.CODIGOTAREFA = T.CODIGOTAREFA "
                        "where T.CODIGOEMPRESA = :pEmpresa and T.CODIGOESTAB = :pEstab order by T.CODIGOTAREFA"),
         QVariantList{GetAsInteger("pCodigoEmpresaOrigem"), GetAsInteger("pCodigoEstabOrigem")});
-    std::unique_ptr<TnClientDataSet> destinos = ExecutarSQL(
-        QStringLiteral("select E.CODIGOEMPRESA, E.CODIGOESTAB from ESTAB E where 1 = 1") +
-        FilterInterval("E.CODIGOEMPRESA", GetValues("pCodigoEmpresaDestino").trimmed(), ntiNumerico, true) +
-        FilterInterval("E.CODIGOESTAB", GetValues("pCodigoEstabDestino").trimmed(), ntiNumerico, true) +
-        QStringLiteral(" order by E.CODIGOEMPRESA, E.CODIGOESTAB"));
+    std::unique_ptr<TnClientDataSet> destinos =
+        ExecutarSQL(nVyrSqlEstabs(GetValues("pCodigoEmpresaDestino"), GetValues("pCodigoEstabDestino")));
     Mensagem.Limpar();
     std::unique_ptr<TnProgresso> progresso = CriarProgresso();
     progresso->MostrarMultiplo();

@@ -1,6 +1,7 @@
 #include "tasks/nVyrParamTarefa_U.h"
 
 #include "nExcecao_U.h"
+#include "nIntervalo_U.h"
 #include "nMensagens_U.h"
 #include "nSQLDataSet_U.h"
 
@@ -20,6 +21,25 @@ TnItemPowerParam& nVyrParamEstabs(TnpqPowerParam& p, const char* nome, const cha
     i.LinkKeyFields = QStringLiteral("CodigoEstab");
     if (controle == ntcLinkEdit) i.Hint = QStringLiteral("Informe o código da matriz ou filial");
     return i;
+}
+
+void nVyrParamOrigemDestino(TnpqPowerParam& p, TnTipoControle controleEstabs) {
+    p.Adicionar("pCodigoEmpresaOrigem", "Empresa Origem", ntcEdit, ftSmallint, true).Dicionario =
+        QStringLiteral("CodigoEmpresa");
+    p.Adicionar("pCodigoEstabOrigem", "Matriz / Filial Origem", ntcEdit, ftSmallint, true).Dicionario =
+        QStringLiteral("CodigoEstab");
+    TnItemPowerParam& empresas = p.Adicionar("pCodigoEmpresaDestino", "Empresa Destino", ntcMultiSelecao, ftSmallint, true);
+    empresas.MultiSelecao = true;
+    empresas.Dicionario = QStringLiteral("CodigoEmpresa");
+    nVyrParamEstabs(p, "pCodigoEstabDestino", "Matriz / Filial Destino", controleEstabs, true);
+}
+
+QString nVyrSqlEstabs(const QString& empresas, const QString& estabs) {
+    return QStringLiteral("select E.CODIGOEMPRESA, E.CODIGOESTAB from ESTAB E "
+                          "join EMPRESA M on M.CODIGOEMPRESA = E.CODIGOEMPRESA where 1 = 1") +
+           FilterInterval("E.CODIGOEMPRESA", empresas.trimmed(), ntiNumerico, true) +
+           FilterInterval("E.CODIGOESTAB", estabs.trimmed(), ntiNumerico, true) +
+           QStringLiteral(" order by E.CODIGOEMPRESA, E.CODIGOESTAB");
 }
 
 TnItemPowerParam& nVyrParamClassifTarefa(TnpqPowerParam& p) {

@@ -6,10 +6,6 @@
 
 namespace {
 
-QString Filial(const TnContextoRelatorio& c) {
-    return c.Texto(QStringLiteral("CODIGOEMPRESA")) + QLatin1Char('/') + c.Texto(QStringLiteral("CODIGOESTAB"));
-}
-
 TnRelatorio Definicao() {
     auto nomes = std::make_shared<TnVyrNomesRelatorio>();
     TnRelatorio r;
@@ -22,14 +18,7 @@ TnRelatorio Definicao() {
     nVyrColunas(r, 4, {{"Tarefa", 94, true}, {"Dia", 10, false, true}, {"Responsável", 50, true},
                        {"Previsão", 20, false, true}});
     TnGrupoRelatorio empresa = nVyrGrupoEmpresa(nomes);
-    TnGrupoRelatorio filial;
-    filial.Nome = QStringLiteral("Filial");
-    filial.Expressao = Filial;
-    filial.Cabecalho = nBanda(ntbCabecalhoGrupo, 6).Com(
-        nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
-            return QStringLiteral("Matriz / Filial: ") +
-                   nomes->Estab(c.Valor(QStringLiteral("CODIGOEMPRESA")), c.Valor(QStringLiteral("CODIGOESTAB")));
-        }, 2).Negrito());
+    TnGrupoRelatorio filial = nVyrGrupoFilial(nomes);
     filial.Rodape = nBanda(ntbRodapeGrupo, 7)
                         .LinhaEmCima()
                         .Com(nRotuloTexto(QStringLiteral("Tarefas da filial:"), 0).NaColuna("Tarefa").Negrito())

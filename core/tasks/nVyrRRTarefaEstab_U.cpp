@@ -16,13 +16,11 @@ TnRelatorio Definicao() {
     r.Atividade = QStringLiteral("Tarefas");
     nVyrColunas(r, 4, {{"Empresa", 54, true}, {"Matriz / Filial", 43, true}, {"Dia", 10, false, true},
                        {"Responsável", 43, true}, {"Previsão", 20, false, true}});
-    TnGrupoRelatorio tarefa;
-    tarefa.Nome = QStringLiteral("Tarefa");
-    tarefa.Campo = QStringLiteral("CODIGOTAREFA");
-    tarefa.Cabecalho = nBanda(ntbCabecalhoGrupo, 7).Sombreado().Com(
-        nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
-            return QStringLiteral("Tarefa: ") + nomes->Tarefa(c.Valor(QStringLiteral("CODIGOTAREFA")));
-        }, 0).Negrito());
+    TnGrupoRelatorio tarefa = nVyrGrupoSombreado(QStringLiteral("Tarefa"), QStringLiteral("CODIGOTAREFA"),
+                                                 [nomes](const TnContextoRelatorio& c) {
+                                                     return QStringLiteral("Tarefa: ") +
+                                                            nomes->Tarefa(c.Valor(QStringLiteral("CODIGOTAREFA")));
+                                                 });
     tarefa.Rodape = nBanda(ntbRodapeGrupo, 7)
                         .LinhaEmCima()
                         .Com(nRotuloTexto(QStringLiteral("Filiais da tarefa:"), 0).NaColuna("Empresa").Negrito())

@@ -117,13 +117,31 @@ void nVyrTotalHoras(TnBandaRelatorio& banda, TnEscopoTotal escopo, int nivel, co
                   .Negrito());
 }
 
+TnGrupoRelatorio nVyrGrupoSombreado(const QString& nome, const QString& campo, TnExpressaoRelatorio texto) {
+    TnGrupoRelatorio g;
+    g.Nome = nome;
+    g.Campo = campo;
+    g.Cabecalho = nBanda(ntbCabecalhoGrupo, 7).Sombreado().Com(nRotuloExpressao(std::move(texto), 0).Negrito());
+    return g;
+}
+
 TnGrupoRelatorio nVyrGrupoEmpresa(const TnVyrNomes& nomes) {
-    TnGrupoRelatorio empresa;
-    empresa.Nome = QStringLiteral("Empresa");
-    empresa.Campo = QStringLiteral("CODIGOEMPRESA");
-    empresa.Cabecalho = nBanda(ntbCabecalhoGrupo, 7).Sombreado().Com(
+    return nVyrGrupoSombreado(QStringLiteral("Empresa"), QStringLiteral("CODIGOEMPRESA"),
+                              [nomes](const TnContextoRelatorio& c) {
+                                  return QStringLiteral("Empresa: ") + nomes->Empresa(c.Valor(QStringLiteral("CODIGOEMPRESA")));
+                              });
+}
+
+TnGrupoRelatorio nVyrGrupoFilial(const TnVyrNomes& nomes) {
+    TnGrupoRelatorio filial;
+    filial.Nome = QStringLiteral("Filial");
+    filial.Expressao = [](const TnContextoRelatorio& c) {
+        return c.Texto(QStringLiteral("CODIGOEMPRESA")) + QLatin1Char('/') + c.Texto(QStringLiteral("CODIGOESTAB"));
+    };
+    filial.Cabecalho = nBanda(ntbCabecalhoGrupo, 6).Com(
         nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
-            return QStringLiteral("Empresa: ") + nomes->Empresa(c.Valor(QStringLiteral("CODIGOEMPRESA")));
-        }, 0).Negrito());
-    return empresa;
+            return QStringLiteral("Matriz / Filial: ") +
+                   nomes->Estab(c.Valor(QStringLiteral("CODIGOEMPRESA")), c.Valor(QStringLiteral("CODIGOESTAB")));
+        }, 2).Negrito());
+    return filial;
 }

@@ -51,8 +51,12 @@ struct TnVyrColunaRelatorio {
 // Declares the report's columns, the first at esquerda, and the page heading
 // band over them.
 void nVyrColunas(TnRelatorio& r, double esquerda, const QList<TnVyrColunaRelatorio>& colunas);
+// A group by a field, its heading shaded with the text in bold.
+TnGrupoRelatorio nVyrGrupoSombreado(const QString& nome, const QString& campo, TnExpressaoRelatorio texto);
 // The company group of the reports by establishment: "Empresa: code - name".
 TnGrupoRelatorio nVyrGrupoEmpresa(const TnVyrNomes& nomes);
+// The establishment group under it: "Matriz / Filial: code - name".
+TnGrupoRelatorio nVyrGrupoFilial(const TnVyrNomes& nomes);
 
 // Adds to the band, on the column, the sum of PREVISAOHORA (minutes) of the
 // report or of the group level, shown as hours.

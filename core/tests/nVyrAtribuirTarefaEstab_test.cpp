@@ -19,13 +19,6 @@ protected:
         Executar("insert into ESTAB (CODIGOEMPRESA, CODIGOESTAB, NOMEESTAB) values (1, 3, 'Filial Norte')");
     }
 
-    template <class T>
-    T& Processo(const char* classe) {
-        FProcesso = CriarDM(classe);
-        auto* p = dynamic_cast<T*>(FProcesso.get());
-        EXPECT_NE(p, nullptr);
-        return *p;
-    }
     TnVyrDPAtualizarTarefaEstab& Gerar(const char* estabs, const char* usuarioPadrao = "1", const char* usuario = "") {
         auto& p = Processo<TnVyrDPAtualizarTarefaEstab>("TnVyrDPAtualizarTarefaEstab");
         p.SetValues("pCodigoEmpresa", "1");
@@ -65,18 +58,9 @@ protected:
     }
     // The second branch refuses task 5.
     void RecusarTarefa5() {
-        if (EhPostgreSQL()) {
-            Executar("create function recusar_tarefa5() returns trigger as $$ begin "
-                     "if new.CODIGOTAREFA = 5 and new.CODIGOESTAB = 2 then raise exception 'tarefa bloqueada'; "
-                     "end if; return new; end $$ language plpgsql");
-            Executar("create trigger recusar before insert on TAREFAESTAB for each row execute function recusar_tarefa5()");
-        } else {
-            Executar("create trigger recusar before insert on TAREFAESTAB "
-                     "when new.CODIGOTAREFA = 5 and new.CODIGOESTAB = 2 begin select raise(abort, 'tarefa bloqueada'); end");
-        }
+        RecusarInsercao("TAREFAESTAB", "new.CODIGOTAREFA = 5 and new.CODIGOESTAB = 2", "tarefa bloqueada");
     }
 
-    std::unique_ptr<TnDM> FProcesso;
 };
 
 }  // namespace

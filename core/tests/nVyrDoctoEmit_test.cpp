@@ -221,13 +221,7 @@ TEST_F(DoctoEmit, NewDocumentRecordsItsNextRequest) {
 // A request the database refuses undoes the document with it; the row stays
 // being entered, for the user to put right.
 TEST_F(DoctoEmit, ARefusedNextRequestSavesNeither) {
-    if (EhPostgreSQL()) {
-        Executar("create function recusar() returns trigger as $$ begin raise exception 'solicitação bloqueada'; "
-                 "end $$ language plpgsql");
-        Executar("create trigger recusar before insert on DOCTOSOLIC for each row execute function recusar()");
-    } else {
-        Executar("create trigger recusar before insert on DOCTOSOLIC begin select raise(abort, 'solicitação bloqueada'); end");
-    }
+    RecusarInsercao("DOCTOSOLIC", "1 = 1", "solicitação bloqueada");
     TnVyrDMDoctoEmit& dm = Emitidos();
     TnClientDataSet& ds = *dm.nClientDataSet;
     Documento(ds, 1, 3, "2025-01-10");

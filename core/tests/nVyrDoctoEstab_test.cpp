@@ -22,13 +22,6 @@ protected:
                  "(2, 'Alvará de Funcionamento', 15, 365, null), (3, 'CND do FGTS', 1, 30, null)");
     }
 
-    template <class T>
-    T& Processo(const char* classe) {
-        FProcesso = CriarDM(classe);
-        auto* p = dynamic_cast<T*>(FProcesso.get());
-        EXPECT_NE(p, nullptr);
-        return *p;
-    }
     TnVyrDPAtualizarDoctoEstab& Gerar(const char* empresas, const char* estabs, const char* tipos) {
         auto& p = Processo<TnVyrDPAtualizarDoctoEstab>("TnVyrDPAtualizarDoctoEstab");
         p.SetValues("pCodigoEmpresa", empresas);
@@ -57,20 +50,6 @@ protected:
                      .arg(ds->FieldByName("CODIGOTIPODOCTO").AsInteger());
         return r;
     }
-    // Branch 2 refuses type 3.
-    void RecusarTipo3() {
-        if (EhPostgreSQL()) {
-            Executar("create function recusar_tipo3() returns trigger as $$ begin "
-                     "if new.CODIGOTIPODOCTO = 3 and new.CODIGOESTAB = 2 then raise exception 'documento bloqueado'; "
-                     "end if; return new; end $$ language plpgsql");
-            Executar("create trigger recusar before insert on DOCTOESTAB for each row execute function recusar_tipo3()");
-        } else {
-            Executar("create trigger recusar before insert on DOCTOESTAB when new.CODIGOTIPODOCTO = 3 and "
-                     "new.CODIGOESTAB = 2 begin select raise(abort, 'documento bloqueado'); end");
-        }
-    }
-
-    std::unique_ptr<TnDM> FProcesso;
 };
 
 }  // namespace
@@ -121,7 +100,7 @@ TEST_F(DoctoEstab, DuplicarCopiesTheOriginsTypesToTheOtherBranches) {
 // A row the database refuses is reported with its reason and not counted;
 // the run goes on with the rest.
 TEST_F(DoctoEstab, ARefusedRowIsReportedAndTheRunGoesOn) {
-    RecusarTipo3();
+    RecusarInsercao("DOCTOESTAB", "new.CODIGOTIPODOCTO = 3 and new.CODIGOESTAB = 2", "documento bloqueado");
     auto& p = Gerar("1", "1-3", "1-3");
     EXPECT_EQ(Linhas(), QStringList({"1/1/1", "1/1/2", "1/1/3", "1/2/1", "1/2/2", "1/3/1", "1/3/2", "1/3/3"}));
     const QStringList linhas = LinhasMensagem(p);

@@ -51,6 +51,22 @@ protected:
 
     void Executar(const char* sql) { FConexao->ExecuteDirect(QString::fromUtf8(sql)); }
 
+    // A trigger that refuses the table's new rows meeting the condition
+    // (written on "new."), with the message, on either engine.
+    void RecusarInsercao(const char* tabela, const char* condicao, const char* mensagem) {
+        const QString t = QString::fromLatin1(tabela), c = QString::fromUtf8(condicao), m = QString::fromUtf8(mensagem);
+        if (EhPostgreSQL()) {
+            FConexao->ExecuteDirect(QStringLiteral("create function recusar_%1() returns trigger as $$ begin "
+                                                   "if %2 then raise exception '%3'; end if; return new; end $$ "
+                                                   "language plpgsql").arg(t, c, m));
+            FConexao->ExecuteDirect(QStringLiteral("create trigger recusar before insert on %1 for each row "
+                                                   "execute function recusar_%1()").arg(t));
+        } else {
+            FConexao->ExecuteDirect(QStringLiteral("create trigger recusar_%1 before insert on %1 when %2 "
+                                                   "begin select raise(abort, '%3'); end").arg(t, c, m));
+        }
+    }
+
     // Creates the class by name, opens it and keeps it for the test.
     template <class T = TnDMDataSet>
     T& Abrir(const char* classe) {
@@ -60,6 +76,15 @@ protected:
         r->Abrir();
         FAbertos.push_back(std::move(dm));
         return *r;
+    }
+
+    // Creates the process by name and keeps it for the test.
+    template <class T>
+    T& Processo(const char* classe) {
+        FProcesso = CriarDM(classe);
+        auto* p = dynamic_cast<T*>(FProcesso.get());
+        EXPECT_NE(p, nullptr) << classe;
+        return *p;
     }
 
     // "ok", "FIELD: message" for a refused field, "erro: message" otherwise.
@@ -167,4 +192,5 @@ protected:
 
     TnFormularioHeadless FForm{true};
     std::vector<std::unique_ptr<TnDM>> FAbertos;
+    std::unique_ptr<TnDM> FProcesso;
 };
