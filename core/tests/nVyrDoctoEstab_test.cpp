@@ -131,7 +131,7 @@ TEST_F(DoctoEstab, AFailingDatabaseEndsTheRun) {
         outra->ExecuteDirect("insert into TIPODOCTO (CODIGOTIPODOCTO, DESCRTIPODOCTO, DIASEMISSAODOCTO, "
                              "DIASVALIDADE) values (9, 'Trava', 1, 1)");
     }
-    EXPECT_THROW(Gerar("1", "1-2", "1-3"), EnBanco);
+    EXPECT_THROW(Gerar("1", "1-2", "1-3"), EnErro);
     if (!EhPostgreSQL()) {
         outra->RollBack();
         EXPECT_TRUE(Linhas().isEmpty());

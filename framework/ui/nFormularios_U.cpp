@@ -11,7 +11,6 @@
 #include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nGancho_U.h"
-#include "nPaginaInternet_U.h"
 #include "nRegistroClasse_U.h"
 
 #include <QCursor>

@@ -12,10 +12,12 @@
 #include "nFrmProgresso_U.h"
 #include "nFrmSelecao_U.h"
 #include "nFrmVisDataSet_U.h"
+#include "nPaginaInternet_U.h"
 #include "nPowerParam_U.h"
 #include "nProgresso_U.h"
 #include "nRelatorios_U.h"
 
+#include <QDesktopServices>
 #include <QMap>
 
 namespace {
@@ -29,6 +31,7 @@ void nInstalarServicosJanela() {
     FConfigurarPowerParam = [](TnpqPowerParam& conjunto) { return TnpqFormCfgParam::Editar(conjunto); };
     FEditarParametros = [](TnpqPowerParam& conjunto, const QString& titulo) { return nEditarParametros(conjunto, titulo); };
     FAbrirClasse = [](const QString& nomeClasse, TnAction* action) { ShowForm(nomeClasse, action); };
+    FAbrirUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     FMostrarCadastroModal = nMostrarCadastroModal;
     FEscolherNaConsulta = [](TnDMDataSet& consulta) { return TnFrmConGrid::EscolherEm(consulta); };
     // A register prints its reports over its own data set, named as the reports expect it.

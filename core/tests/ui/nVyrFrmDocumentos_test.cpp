@@ -8,6 +8,7 @@
 #include "nFrmVisDataSet_U.h"
 #include "nPaginaInternet_U.h"
 #include "nRelatorios_U.h"
+#include "nServicosJanela_U.h"
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
@@ -23,7 +24,7 @@ class FrmDocumentos : public TnTesteTarefas {
 protected:
     void SetUp() override {
         TnTesteTarefas::SetUp();
-        nInstalarFormularios();
+        FConexao->DefinirUsuario(1, "ana", true);
         FAbrirUrl = [this](const QUrl& url) { FAbertos << url.toString(); };
         FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
         Executar("insert into TIPODOCTO (CODIGOTIPODOCTO, DESCRTIPODOCTO, DIASEMISSAODOCTO, DIASVALIDADE, "
@@ -40,8 +41,8 @@ protected:
     void TearDown() override {
         if (FForm) FForm->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FAbrirUrl = nullptr;
         FMostrarMensagem = nullptr;
+        nInstalarServicosJanela();
         TnTesteTarefas::TearDown();
     }
     QWidget& AbrirTela(const char* classe) {
