@@ -2,6 +2,7 @@
 // its picture left in the build folder; the issued-document register proposing
 // its due date and its next request as the user moves through it; the
 // request's web-page button; a report in PDF.
+#include "nDialogoJanela_U.h"
 #include "nEditor_U.h"
 #include "nFormularios_U.h"
 #include "nFrmPowerParam_U.h"
@@ -26,7 +27,6 @@ protected:
         TnTesteTarefas::SetUp();
         FConexao->DefinirUsuario(1, "ana", true);
         FAbrirUrl = [this](const QUrl& url) { FAbertos << url.toString(); };
-        FMostrarMensagem = [this](QWidget*, const QString& texto, TnTipoDialogo) { FMensagens << texto; };
         Executar("insert into TIPODOCTO (CODIGOTIPODOCTO, DESCRTIPODOCTO, DIASEMISSAODOCTO, DIASVALIDADE, "
                  "PAGINAINTERNET) values (1, 'Certidão Negativa Federal', 2, 180, 'www.receita.gov.br'), "
                  "(3, 'CND do FGTS', 1, 30, null)");
@@ -41,7 +41,6 @@ protected:
     void TearDown() override {
         if (FForm) FForm->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        FMostrarMensagem = nullptr;
         nInstalarServicosJanela();
         TnTesteTarefas::TearDown();
     }
@@ -71,7 +70,7 @@ protected:
 
     QPointer<QWidget> FForm;
     QStringList FAbertos;
-    QStringList FMensagens;
+    TnVigiaDialogos FVigia{0};   // the messages the windows showed, closed as they come
 };
 
 }  // namespace
@@ -118,7 +117,7 @@ TEST_F(FrmDocumentos, IssuedDocumentProposesItsDatesAndItsNextRequest) {
     EXPECT_EQ(f.EditorControle("DataNovaSolic")->Texto(), "07/07/2025");
     f.resize(f.sizeHint());
     SalvarFigura(f, "nvyr-documento-emitido-novo.png");
-    ASSERT_TRUE(f.Gravar()) << FMensagens.join("; ").toStdString();
+    ASSERT_TRUE(f.Gravar()) << FVigia.Textos().join("; ").toStdString();
     EXPECT_TRUE(f.EditorControle("GerarNovaSolic")->isHidden());
     EXPECT_EQ(Valor("DOCTOSOLIC", "SOLICITADO", "DATASOLICDOCTO = " + ValorParaSQL(QDate(2025, 7, 7), ftDate)), "0");
     EXPECT_EQ(Valor("DOCTOEMIT", "NUMERODOCTO", "DATAEMISSAODOCTO = " + ValorParaSQL(QDate(2025, 1, 10), ftDate)),
@@ -132,7 +131,7 @@ TEST_F(FrmDocumentos, RequestButtonOpensTheTypesPage) {
     EXPECT_EQ(botao->shortcut(), QKeySequence(Qt::Key_F6));
     botao->trigger();
     EXPECT_EQ(FAbertos, QStringList({"http://www.receita.gov.br"}));
-    EXPECT_TRUE(FMensagens.isEmpty()) << FMensagens.join("; ").toStdString();
+    EXPECT_TRUE(FVigia.Textos().isEmpty()) << FVigia.Textos().join("; ").toStdString();
 }
 
 TEST_F(FrmDocumentos, IssuedDocumentsReportInPdf) {
