@@ -13,7 +13,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QTemporaryDir>
 
 namespace {
@@ -175,11 +174,8 @@ TEST_F(Departamento, WindowShowsTheRunningTotalAndTheReportListsTheRows) {
     const QString pdf = pasta.filePath("departamentos.pdf");
     const TnResultadoRelatorio r = nGerarRelatorioPdf("nVyrRRDepartamentoEscrit", {}, {{"nClientDataSet", f->DataSet()}}, pdf);
     EXPECT_EQ(r.Paginas, 1);
-    QProcess texto;
-    texto.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(texto.waitForFinished(30000));
     QStringList linhas;
-    for (const QString& l : QString::fromUtf8(texto.readAllStandardOutput()).split('\n'))
+    for (const QString& l : TextoPdf(pdf).split('\n'))
         if (!l.simplified().isEmpty()) linhas << l.simplified();
     EXPECT_TRUE(linhas.contains("1 Departamento 1 35,50 Nenhum")) << linhas.join('\n').toStdString();
     EXPECT_TRUE(linhas.contains("2 Departamento 2 64,50 Folha de Pagamento 4410")) << linhas.join('\n').toStdString();

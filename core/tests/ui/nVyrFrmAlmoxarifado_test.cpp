@@ -14,7 +14,6 @@
 #include "nVyrTesteTarefas.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QTableView>
 #include <QTest>
 
@@ -43,15 +42,7 @@ protected:
         nInstalarServicosJanela();
         TnTesteTarefas::TearDown();
     }
-    TnFrmVisDataSet& AbrirForm(const char* classe) {
-        FForm.reset(CriarForm(classe));
-        auto* f = dynamic_cast<TnFrmVisDataSet*>(FForm.get());
-        EXPECT_NE(f, nullptr) << classe;
-        FForm->resize(FForm->sizeHint().expandedTo(QSize(760, 560)));
-        FForm->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(FForm.get()));
-        return *f;
-    }
+    TnFrmVisDataSet& AbrirForm(const char* classe) { return AbrirJanela(FForm, classe, {760, 560}); }
     static QStringList Destinos(TnFrmVisDataSet& conversoes) {
         QStringList r;
         TnClientDataSet& ds = *conversoes.DataSet();
@@ -65,12 +56,7 @@ protected:
             if (m->Campo(c) && m->Campo(c)->FieldName == QLatin1String(campo)) return !grade->isColumnHidden(c);
         return false;
     }
-    static QString PdfTexto(const QString& pdf) {
-        QProcess p;
-        p.start("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_TRUE(p.waitForFinished(30000));
-        return QString(QString::fromUtf8(p.readAllStandardOutput())).simplified();
-    }
+    static QString PdfTexto(const QString& pdf) { return TextoPdf(pdf).simplified(); }
 
     std::unique_ptr<QWidget> FForm;
 };

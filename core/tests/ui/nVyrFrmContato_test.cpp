@@ -16,7 +16,6 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTableView>
 #include <QTest>
 
@@ -50,15 +49,7 @@ protected:
         TnFrmConGrid::FExecutarEscolha = nullptr;
         TnTesteTarefas::TearDown();
     }
-    TnFrmVisDataSet& AbrirForm(const char* classe) {
-        FForm.reset(CriarForm(classe));
-        auto* f = dynamic_cast<TnFrmVisDataSet*>(FForm.get());
-        EXPECT_NE(f, nullptr) << classe;
-        FForm->resize(FForm->sizeHint().expandedTo(QSize(760, 560)));
-        FForm->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(FForm.get()));
-        return *f;
-    }
+    TnFrmVisDataSet& AbrirForm(const char* classe) { return AbrirJanela(FForm, classe, {760, 560}); }
     static QString Celula(QTableView* grade, int linha, const char* campo) {
         auto* m = qobject_cast<TnModeloDataSet*>(grade->model());
         for (int c = 0; c < m->columnCount(); ++c)
@@ -70,12 +61,7 @@ protected:
         auto* e = qobject_cast<QLineEdit*>(f.Editor(campo)->Foco());
         return e ? e->text() : "?";
     }
-    static QString PdfTexto(const QString& pdf) {
-        QProcess p;
-        p.start("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_TRUE(p.waitForFinished(30000));
-        return QString(QString::fromUtf8(p.readAllStandardOutput())).simplified();
-    }
+    static QString PdfTexto(const QString& pdf) { return TextoPdf(pdf).simplified(); }
 
     std::unique_ptr<QWidget> FForm;
     TnVigiaDialogos FVigia{0};   // the messages the windows showed, closed as they come

@@ -51,21 +51,8 @@ protected:
         nInstalarServicosJanela();
         TnTesteTarefas::TearDown();
     }
-    TnFrmVisDataSet& AbrirForm(const char* classe) {
-        FForm.reset(CriarForm(classe));
-        auto* f = dynamic_cast<TnFrmVisDataSet*>(FForm.get());
-        EXPECT_NE(f, nullptr) << classe;
-        FForm->resize(FForm->sizeHint().expandedTo(QSize(860, 620)));
-        FForm->show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(FForm.get()));
-        return *f;
-    }
-    static QString PdfTexto(const QString& pdf) {
-        QProcess p;
-        p.start("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_TRUE(p.waitForFinished(30000));
-        return QString(QString::fromUtf8(p.readAllStandardOutput())).simplified();
-    }
+    TnFrmVisDataSet& AbrirForm(const char* classe) { return AbrirJanela(FForm, classe, {860, 620}); }
+    static QString PdfTexto(const QString& pdf) { return TextoPdf(pdf).simplified(); }
     std::unique_ptr<QWidget> FForm;
 };
 

@@ -73,14 +73,11 @@ protected:
 
     template <class F>
     F& AbrirForm(const char* classe) {
-        FForm.reset(CriarForm(classe));
-        auto* f = dynamic_cast<F*>(FForm.get());
-        EXPECT_NE(f, nullptr) << classe;
-        FForm->show();
+        F& f = AbrirJanela<F>(FForm, classe);
         // Shortcuts act on the active window's focus, as on a desktop.
         FForm->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(FForm.get()));
-        return *f;
+        return f;
     }
     static void Digitar(QWidget* w, const QString& texto, Qt::Key fim = Qt::Key_Return) {
         ASSERT_NE(w, nullptr);

@@ -10,12 +10,12 @@
 #include "nVyrDCTarefaRelatorio_U.h"
 #include "nVyrFCTarefaRelatorio_U.h"
 #include "nVyrFCTarefa_U.h"
+#include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
 #include <QFile>
 #include <QFont>
 #include <QLineEdit>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -72,11 +72,7 @@ protected:
 
     template <class F>
     F& AbrirForm(const char* classe) {
-        FForm.reset(CriarForm(classe));
-        auto* f = dynamic_cast<F*>(FForm.get());
-        EXPECT_NE(f, nullptr) << classe;
-        FForm->show();
-        return *f;
+        return AbrirJanela<F>(FForm, classe);
     }
 
     // The report over the register's own data set, as a PDF's text.
@@ -85,13 +81,7 @@ protected:
         const QString pdf = FPasta.filePath(QString::fromLatin1(relatorio) + ".pdf");
         const TnResultadoRelatorio r = nGerarRelatorioPdf(relatorio, {}, {{ds.objectName(), &ds}}, pdf);
         EXPECT_GE(r.Paginas, 1) << relatorio;
-        return PdfTexto(pdf);
-    }
-    static QString PdfTexto(const QString& pdf) {
-        QProcess p;
-        p.start("pdftotext", {"-layout", pdf, "-"});
-        EXPECT_TRUE(p.waitForFinished(30000));
-        return QString::fromUtf8(p.readAllStandardOutput());
+        return TextoPdf(pdf);
     }
     // The text's lines, blanks squeezed, so columns compare as words.
     static QStringList Linhas(const QString& texto) {

@@ -10,6 +10,7 @@
 #include "nRelatorios_U.h"
 #include "nSQLDataSet_U.h"
 #include "nTesteBanco.h"
+#include "nVyrTesteJanelas.h"
 
 #include <QFile>
 #include <QImage>
@@ -102,10 +103,7 @@ TEST_F(NovoUsuario, SetsUpAPlanPrintsItAndOpensTheProgram) {
     QFile::remove(pdf);
     TnClientDataSet& plano = Abrir("TnVyrDMTarefa");
     EXPECT_EQ(nGerarRelatorioPdf("nVyrRRTarefa", {}, {{plano.objectName(), &plano}}, pdf).Paginas, 1);
-    QProcess texto;
-    texto.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(texto.waitForFinished(30000));
-    const QString lido = QString::fromUtf8(texto.readAllStandardOutput()).simplified();
+    const QString lido = TextoPdf(pdf).simplified();
     for (const char* esperado : {"Plano de Tarefas", "1 Obrigações Mensais", "1.01 Apuração do ICMS Mensal 10 Todos",
                                  "1.02 Conferência de Notas Semanal 5", "Total do plano: 1 título(s) e 2 tarefa(s)"})
         EXPECT_TRUE(lido.contains(QString::fromUtf8(esperado))) << esperado << "\n" << lido.toStdString();

@@ -111,13 +111,6 @@ protected:
             if (auto* p = qobject_cast<TnFrmPreview*>(w); p && p->isVisible()) return p;
         return nullptr;
     }
-    static QString TextoPdf(const QString& pdf, int pagina) {
-        QProcess p;
-        const QString n = QString::number(pagina);
-        p.start("pdftotext", {"-layout", "-f", n, "-l", n, pdf, "-"});
-        EXPECT_TRUE(p.waitForFinished(30000));
-        return QString::fromUtf8(p.readAllStandardOutput());
-    }
     static QStringList Linhas(const QString& texto) {
         QStringList r;
         for (const QString& l : texto.split('\n'))

@@ -2,13 +2,17 @@
 #pragma once
 
 #include "nEditor_U.h"
+#include "nFormularios_U.h"
 #include "nFraParametros_U.h"
 #include "nFrmPowerParam_U.h"
+#include "nFrmVisDataSet_U.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <memory>
 
 // Picks the text in a parameter's combo box with the arrow keys.
 inline void EscolherParametro(TnFrmPowerParam& f, const char* nome, const QString& texto) {
@@ -26,4 +30,27 @@ inline void EscolherParametro(TnFrmPowerParam& f, const char* nome, const QStrin
 inline void SalvarFigura(QWidget& f, const QString& nome) {
     QCoreApplication::processEvents();
     f.grab().save(QStringLiteral(NVYR_BUILD_DIR "/") + nome);
+}
+
+// Opens the class's window as the menu would, kept in `forma`, at least
+// `minimo` big when one is given, and waits until it shows.
+template <class F = TnFrmVisDataSet>
+F& AbrirJanela(std::unique_ptr<QWidget>& forma, const char* classe, QSize minimo = {}) {
+    forma.reset(CriarForm(classe));
+    auto* f = dynamic_cast<F*>(forma.get());
+    EXPECT_NE(f, nullptr) << classe;
+    if (minimo.isValid()) forma->resize(forma->sizeHint().expandedTo(minimo));
+    forma->show();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(forma.get()));
+    return *f;
+}
+
+// The laid-out text of a PDF, or of one page of it.
+inline QString TextoPdf(const QString& pdf, int pagina = 0) {
+    QStringList args{"-layout"};
+    if (pagina > 0) args << "-f" << QString::number(pagina) << "-l" << QString::number(pagina);
+    QProcess p;
+    p.start("pdftotext", args << pdf << "-");
+    EXPECT_TRUE(p.waitForFinished(30000));
+    return QString::fromUtf8(p.readAllStandardOutput());
 }
