@@ -56,7 +56,6 @@ protected:
             if (m->Campo(c) && m->Campo(c)->FieldName == QLatin1String(campo)) return !grade->isColumnHidden(c);
         return false;
     }
-    static QString PdfTexto(const QString& pdf) { return TextoPdf(pdf).simplified(); }
 
     std::unique_ptr<QWidget> FForm;
 };
@@ -115,14 +114,5 @@ TEST_F(FrmAlmoxarifado, WarehouseReportsRenderToPdf) {
         {"nVyrRRUnidMedConversao", "TnVyrDMUnidMedConversao",
          {"2 - Caixa 1 - Unidade 12,000000000", "3 - Resma 2 - Caixa 2,500000000"}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Relatorio);
-        TnClientDataSet& ds = *Abrir(c.Cadastro).nClientDataSet;
-        const QString pdf = QStringLiteral(NVYR_BUILD_DIR "/") + c.Relatorio + ".pdf";
-        QFile::remove(pdf);
-        const TnResultadoRelatorio r = nGerarRelatorioPdf(c.Relatorio, {}, {{ds.objectName(), &ds}}, pdf);
-        EXPECT_EQ(r.Paginas, 1);
-        const QString texto = PdfTexto(pdf);
-        for (const QString& t : c.Trechos) EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
-    }
+    for (const auto& c : casos) ConferirRelatorioPdf(c.Relatorio, *Abrir(c.Cadastro).nClientDataSet, c.Trechos);
 }

@@ -61,7 +61,6 @@ protected:
         auto* e = qobject_cast<QLineEdit*>(f.Editor(campo)->Foco());
         return e ? e->text() : "?";
     }
-    static QString PdfTexto(const QString& pdf) { return TextoPdf(pdf).simplified(); }
 
     std::unique_ptr<QWidget> FForm;
     TnVigiaDialogos FVigia{0};   // the messages the windows showed, closed as they come
@@ -137,14 +136,5 @@ TEST_F(FrmContato, ContactReportsRenderToPdf) {
         {"nVyrRRContatoForma", "TnVyrDMContatoForma", {"1 Telefone", "2 Visita", "Formas: 2"}},
         {"nVyrRRContatoTipo", "TnVyrDMContatoTipo", {"1 Consultoria Sim", "2 Cortesia Não", "Tipos: 2"}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Relatorio);
-        TnClientDataSet& ds = *Abrir(c.Cadastro).nClientDataSet;
-        const QString pdf = QStringLiteral(NVYR_BUILD_DIR "/") + c.Relatorio + ".pdf";
-        QFile::remove(pdf);
-        const TnResultadoRelatorio r = nGerarRelatorioPdf(c.Relatorio, {}, {{ds.objectName(), &ds}}, pdf);
-        EXPECT_EQ(r.Paginas, 1);
-        const QString texto = PdfTexto(pdf);
-        for (const QString& t : c.Trechos) EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
-    }
+    for (const auto& c : casos) ConferirRelatorioPdf(c.Relatorio, *Abrir(c.Cadastro).nClientDataSet, c.Trechos);
 }

@@ -52,7 +52,6 @@ protected:
         TnTesteTarefas::TearDown();
     }
     TnFrmVisDataSet& AbrirForm(const char* classe) { return AbrirJanela(FForm, classe, {860, 620}); }
-    static QString PdfTexto(const QString& pdf) { return TextoPdf(pdf).simplified(); }
     std::unique_ptr<QWidget> FForm;
 };
 
@@ -138,16 +137,7 @@ TEST_F(FrmContratoSocial, ReportsRenderToPdfWithTheMinutesTokensReplaced) {
           "em 17 de março de 2025; saldo [jupSat;1;3;1 não disponível].",
           "2 Eleição Segunda ata, número 0007."}},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Relatorio);
-        TnClientDataSet& ds = *Abrir(c.Cadastro).nClientDataSet;
-        const QString pdf = QStringLiteral(NVYR_BUILD_DIR "/") + c.Relatorio + ".pdf";
-        QFile::remove(pdf);
-        const TnResultadoRelatorio r = nGerarRelatorioPdf(c.Relatorio, {}, {{ds.objectName(), &ds}}, pdf);
-        EXPECT_EQ(r.Paginas, 1);
-        const QString texto = PdfTexto(pdf);
-        for (const QString& t : c.Trechos) EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
-    }
+    for (const auto& c : casos) ConferirRelatorioPdf(c.Relatorio, *Abrir(c.Cadastro).nClientDataSet, c.Trechos);
     QProcess::execute("pdftoppm", {"-png", "-r", "60", "-singlefile", NVYR_BUILD_DIR "/nVyrRRAtaSocio.pdf",
                                    NVYR_BUILD_DIR "/nvyr-ata-impressa"});
 }

@@ -1,14 +1,17 @@
 // What the module's widget tests do in a window as a user would.
 #pragma once
 
+#include "nClientDataSet_U.h"
 #include "nEditor_U.h"
 #include "nFormularios_U.h"
 #include "nFraParametros_U.h"
 #include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
+#include "nRelatorios_U.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -53,4 +56,15 @@ inline QString TextoPdf(const QString& pdf, int pagina = 0) {
     p.start("pdftotext", args << pdf << "-");
     EXPECT_TRUE(p.waitForFinished(30000));
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The report printed over the register's rows to a one-page PDF in the build
+// folder, named after it, whose text holds every one of `trechos`.
+inline void ConferirRelatorioPdf(const char* relatorio, TnClientDataSet& ds, const QStringList& trechos) {
+    SCOPED_TRACE(relatorio);
+    const QString pdf = QStringLiteral(NVYR_BUILD_DIR "/") + relatorio + ".pdf";
+    QFile::remove(pdf);
+    EXPECT_EQ(nGerarRelatorioPdf(relatorio, {}, {{ds.objectName(), &ds}}, pdf).Paginas, 1);
+    const QString texto = TextoPdf(pdf).simplified();
+    for (const QString& t : trechos) EXPECT_TRUE(texto.contains(t)) << t.toStdString() << "\n" << texto.toStdString();
 }
