@@ -5,21 +5,10 @@
 namespace {
 
 TnRelatorio Definicao() {
-    TnRelatorio r;
-    r.Titulo = QStringLiteral("Formas Contatos");
-    r.DataSet = QString::fromLatin1(nVyrDataSetRelatorio);
-    r.Ordem = QStringLiteral("CODIGOFORMACONTATO");
-    r.TipoFormulario = QStringLiteral("Cadastro");
-    r.Atividade = QStringLiteral("Contatos");
-    r.CabecalhoPagina = nVyrCabecalhoColunas({{"Código", 0, 14, true}, {"Descrição", 20, 100}});
-    r.Detalhe = nBanda(ntbDetalhe, 5)
-                    .Com(nRotuloCampo("CODIGOFORMACONTATO", 0, 14).Direita())
-                    .Com(nRotuloCampo("DESCRFORMACONTATO", 20, 100));
-    r.Sumario = nBanda(ntbSumario, 8)
-                    .LinhaEmCima(0.5)
-                    .Com(nRotuloTexto(QStringLiteral("Formas:"), 20, 40).Negrito())
-                    .Com(nRotuloContagem(62, 20).NoRelatorio().Negrito());
-    return r;
+    return nVyrRelatorioLista(QStringLiteral("Formas Contatos"), QStringLiteral("Contatos"),
+                              QStringLiteral("CODIGOFORMACONTATO"),
+                              {{"Código", "CODIGOFORMACONTATO", 0, 14, true}, {"Descrição", "DESCRFORMACONTATO", 20, 100}},
+                              QStringLiteral("Formas:"));
 }
 
 }  // namespace

@@ -90,6 +90,30 @@ TnBandaRelatorio nVyrCabecalhoColunas(const QList<TnVyrColuna>& colunas) {
     return b.LinhaEmBaixo();
 }
 
+TnRelatorio nVyrRelatorioLista(const QString& titulo, const QString& atividade, const QString& ordem,
+                               const QList<TnVyrColunaLista>& colunas, const QString& contagem) {
+    TnRelatorio r;
+    r.Titulo = titulo;
+    r.DataSet = QString::fromLatin1(nVyrDataSetRelatorio);
+    r.Ordem = ordem;
+    r.TipoFormulario = QStringLiteral("Cadastro");
+    r.Atividade = atividade;
+    QList<TnVyrColuna> cabecalho;
+    r.Detalhe = nBanda(ntbDetalhe, 5);
+    for (const TnVyrColunaLista& c : colunas) {
+        cabecalho.append({c.Titulo, c.Esquerda, c.Largura, c.Direita});
+        TnRotuloRelatorio campo = nRotuloCampo(c.Campo, c.Esquerda, c.Largura);
+        if (c.Direita) campo.Direita();
+        r.Detalhe.Com(campo);
+    }
+    r.CabecalhoPagina = nVyrCabecalhoColunas(cabecalho);
+    r.Sumario = nBanda(ntbSumario, 8)
+                    .LinhaEmCima(0.5)
+                    .Com(nRotuloTexto(contagem, 20, 40).Negrito())
+                    .Com(nRotuloContagem(62, 20).NoRelatorio().Negrito());
+    return r;
+}
+
 void nVyrColunas(TnRelatorio& r, double esquerda, const QList<TnVyrColunaRelatorio>& colunas) {
     QList<TnVyrColuna> cabecalho;
     r.EsquerdaColunas = esquerda;

@@ -51,6 +51,17 @@ struct TnVyrColunaRelatorio {
 // Declares the report's columns, the first at esquerda, and the page heading
 // band over them.
 void nVyrColunas(TnRelatorio& r, double esquerda, const QList<TnVyrColunaRelatorio>& colunas);
+// A column of a plain register list: its heading over the field it prints.
+struct TnVyrColunaLista {
+    QString Titulo;
+    QString Campo;
+    double Esquerda, Largura;
+    bool Direita = false;
+};
+// A register's rows one a line under bold headings, counted at the end after
+// `contagem` ("Tipos:").
+TnRelatorio nVyrRelatorioLista(const QString& titulo, const QString& atividade, const QString& ordem,
+                               const QList<TnVyrColunaLista>& colunas, const QString& contagem);
 // A group by a field, its heading shaded with the text in bold.
 TnGrupoRelatorio nVyrGrupoSombreado(const QString& nome, const QString& campo, TnExpressaoRelatorio texto);
 // The company group of the reports by establishment: "Empresa: code - name".
