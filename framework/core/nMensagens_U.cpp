@@ -160,6 +160,9 @@ const TnMensagem Catalogo[] = {
      "A data de entrada não pode ser anterior à data de emissão."},
     {"nVyrSExclusaoReqEstAlmox", "Deseja realmente excluir esta requisição e seus itens?"},
     {"nVyrSExclusaoReqItemEstAlmox", "Deseja realmente excluir este item da requisição?"},
+
+    // Module entry counts
+    {"nVyrSCompetDestIgualOrig", "A competência destino deve ser diferente da competência origem."},
 };
 
 const QHash<QString, QString>& Tabela() {
