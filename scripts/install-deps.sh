@@ -18,6 +18,8 @@ PACKAGES=(
   fontconfig fonts-dejavu-core
   # libraries
   libsodium-dev libsqlite3-dev
+  # text files from Windows machines decoded by their byte-order mark or code page
+  libicu-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # PostgreSQL server and client for the tests on that engine
