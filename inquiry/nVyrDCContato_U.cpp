@@ -10,11 +10,7 @@ public:
     static TnTipoObjeto PegarTipoObjeto() { return ntoConsulta; }
     static QString ChavePrimaria() { return QStringLiteral("CODIGOCONTATO"); }
     // Offered in every module's menu build.
-    static TnPerModulos Modulos() {
-        TnPerModulos todos;
-        for (int m = 0; m <= npmUltimo; ++m) todos.Incluir(m);
-        return todos;
-    }
+    static TnPerModulos Modulos() { return TnPerModulos::Todos(); }
 
     static TnDefinicaoForm Definicao() {
         return {

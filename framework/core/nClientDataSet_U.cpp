@@ -176,6 +176,11 @@ void TnClientDataSet::LimparCampos() {
     FFields.clear();
 }
 
+void TnClientDataSet::RemoverCampo(const QString& nome) {
+    if (Active()) throw EnErro(QStringLiteral("O conjunto de dados está aberto"));
+    std::erase_if(FFields, [&](const auto& f) { return f->FieldName.compare(nome, Qt::CaseInsensitive) == 0; });
+}
+
 TnField* TnClientDataSet::FindField(const QString& nome) const {
     for (const auto& f : FFields)
         if (f->FieldName.compare(nome, Qt::CaseInsensitive) == 0) return f.get();

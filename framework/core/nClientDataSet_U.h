@@ -58,6 +58,8 @@ public:
     QStringList FieldNames() const;
     // Drops every field; the set must be closed.
     void LimparCampos();
+    // Drops one field (none of that name: nothing); the set must be closed.
+    void RemoverCampo(const QString& nome);
 
     // ---- Source and target
     QString CommandText;          // the statement Open runs

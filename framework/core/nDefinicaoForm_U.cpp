@@ -60,6 +60,10 @@ const bool DicionarioPadrao = [] {
                                  ntcLink, {}, "nKyvDCServicoEscrit", "DESCRSERVICOESCRIT", "TnKyvDMServicoEscrit", 4},
              TnEntradaDicionario{"CODIGODPTOESCRIT", "Departamento", "Informe o código do departamento", ntcLink, {},
                                  "nVyrDCDepartamentoEscrit", "DESCRDPTOESCRIT", "TnVyrDMDepartamentoEscrit", 4},
+             TnEntradaDicionario{"CODIGOATIVIDADE", "Atividade", "Informe o código da atividade", ntcLink, {},
+                                 "nVyrDCAtividade", "DESCRATIVIDADE", "TnVyrDMAtividade", 4},
+             TnEntradaDicionario{"CODIGOTIPOFORM", "Tipo Formulário", "Informe o código do tipo de formulário", ntcLink,
+                                 {}, "nVyrDCTipoFormulario", "DESCRTIPOFORM", "TnVyrDMTipoFormulario", 4},
              TnEntradaDicionario{"CODIGOUNIDMED", "Unidade Medida", "Informe o código da unidade de medida", ntcLink,
                                  {}, "nVyrDCUnidadeMedida", "DESCRUNIDMED", "TnVyrDMUnidadeMedida", 4},
              TnEntradaDicionario{"CODIGOMATLESCRIT", "Material", "Informe o código do material do escritório", ntcLink,
@@ -156,7 +160,8 @@ QStringList TnDefinicaoForm::Problemas() const {
     }
     for (const TnItemMenu& m : DefAdic.Menus) {
         if (m.Caption.isEmpty()) p << QStringLiteral("item de menu sem título");
-        if (m.Category.isEmpty()) p << QStringLiteral("item de menu \"%1\" sem categoria").arg(m.Caption);
+        // An action without a menu item may stand outside the tree.
+        if (m.Category.isEmpty() && m.CriarMenu) p << QStringLiteral("item de menu \"%1\" sem categoria").arg(m.Caption);
         if (m.Category.contains(QLatin1String("\\\\")) || m.Category.endsWith(QLatin1Char('\\')))
             p << QStringLiteral("item de menu \"%1\" com categoria malformada").arg(m.Caption);
     }

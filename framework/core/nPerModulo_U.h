@@ -24,6 +24,12 @@ public:
     TnPerModulos(std::initializer_list<int> ordinais) {
         for (int o : ordinais) Incluir(o);
     }
+    // Every module: a class offered in any module's menu build.
+    static TnPerModulos Todos() {
+        TnPerModulos t;
+        t.FBits.set();
+        return t;
+    }
     void Incluir(int ordinal) { FBits.set(static_cast<size_t>(ordinal)); }
     void Excluir(int ordinal) { FBits.reset(static_cast<size_t>(ordinal)); }
     bool Contem(int ordinal) const { return ordinal >= 0 && ordinal <= npmUltimo && FBits.test(static_cast<size_t>(ordinal)); }

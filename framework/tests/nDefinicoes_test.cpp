@@ -66,8 +66,11 @@ TEST_F(Definicoes, ActionTreeIsWellFormed) {
         SCOPED_TRACE(a.Name.toStdString());
         EXPECT_TRUE(a.Name.startsWith("act") || !a.CriarMenu);
         EXPECT_FALSE(a.Caption.isEmpty());
-        EXPECT_FALSE(a.Category.isEmpty());
-        for (const QString& nivel : a.Category.split('\\')) EXPECT_FALSE(nivel.trimmed().isEmpty());
+        // Only an action without a menu item may stand outside the tree.
+        if (a.CriarMenu || !a.Category.isEmpty()) {
+            EXPECT_FALSE(a.Category.isEmpty());
+            for (const QString& nivel : a.Category.split('\\')) EXPECT_FALSE(nivel.trimmed().isEmpty());
+        }
         const TnClasse* c = nFindClass(a.NomeClasse);
         if (c && c->PegarTipoObjeto() == ntoConsulta) {
             EXPECT_FALSE(a.CriarMenu);
