@@ -1,15 +1,11 @@
 // The activity that using a screen or report of a suite module counts as
 // (ATIVIDADEOBJETO), by module and object; edited in the usage recording's
-// configuration, so it has no menu entry and no right.
+// configuration.
 #include "nDMDataSet_U.h"
-#include "nEsquema_U.h"
 #include "nRegistroClasse_U.h"
+#include "nVyrObjetoModulo_U.h"
 
-N_DECLARAR_TABELA(AtividadeObjeto, {
-    "ATIVIDADEOBJETO",
-    {nColSmallInt("CODIGOMODULO", true), nColLargeInt("CODIGOOBJETO", true), nColSmallInt("CODIGOATIVIDADE")},
-    {"CODIGOMODULO", "CODIGOOBJETO"},
-})
+N_DECLARAR_TABELA(AtividadeObjeto, (nVyrTabelaObjeto(QStringLiteral("ATIVIDADEOBJETO"), QStringLiteral("CODIGOATIVIDADE"))))
 
 class TnVyrDMAtividadeObjeto : public TnDMClientDataSet {
 public:
@@ -17,22 +13,8 @@ public:
 
     static TnTipoObjeto PegarTipoObjeto() { return ntoCadastro; }
     static QString ChavePrimaria() { return QStringLiteral("CODIGOMODULO;CODIGOOBJETO"); }
-
     static TnDefinicaoForm Definicao() {
-        return {
-            {.Ordem = "CODIGOMODULO;CODIGOOBJETO",
-             .Menus = {{.Caption = "Atividade Objeto", .CriarMenu = false, .ControlaDireito = false}}},
-            {.CommandText = "select t_t.CODIGOOBJETO, t_t.CODIGOMODULO, t_t.CODIGOATIVIDADE "
-                            "from ATIVIDADEOBJETO t_t order by t_t.CODIGOMODULO, t_t.CODIGOOBJETO",
-             .Caption = "Atividade Objeto"},
-            {
-                nCampoLargeInt("CODIGOOBJETO").Req().Label("Objeto"),
-                // The module's ordinal, not the suite module code of the dictionary's list.
-                nCampoSmallInt("CODIGOMODULO").Req().Dic("CODIGOMODULO").DicFixo({"TipoControle", "NomesValores"})
-                    .Max(4),
-                nCampoSmallInt("CODIGOATIVIDADE").Dic("CODIGOATIVIDADE").Max(4),
-            },
-        };
+        return nVyrDefinicaoObjeto(QStringLiteral("ATIVIDADEOBJETO"), QStringLiteral("CODIGOATIVIDADE"), QStringLiteral("Atividade Objeto"));
     }
 };
 
