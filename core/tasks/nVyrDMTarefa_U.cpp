@@ -8,6 +8,7 @@
 #include "nPowerParamObjeto_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
+#include "nVyrMascaraPlano_U.h"
 
 N_DECLARAR_TABELA(Tarefa, {
     "TAREFA",
@@ -43,14 +44,8 @@ void Limpar(TnField& campo) {
     if (!campo.IsNull()) campo.Clear();
 }
 
-QString MascaraTarefa(TnDMConexao* conexao) {
-    const QString mascara =
-        nDMSQLDataSet.PegarValorCampo(QStringLiteral("OPCAOSISTEMA"), QStringLiteral("MASCCLASSIFTAREFA"), {}, conexao)
-            .toString()
-            .trimmed();
-    if (mascara.isEmpty()) throw EnErro(nMensagem(QStringLiteral("nVyrSTarefaSemMascara")));
-    return mascara;
-}
+const QString ColunaMascara = QStringLiteral("MASCCLASSIFTAREFA");
+const QString SemMascara = QStringLiteral("nVyrSTarefaSemMascara");
 
 // Establishments assigned or movements recorded: the rows that would lose
 // their task.
@@ -145,19 +140,11 @@ void TnVyrDMTarefa::DataModuleCreate() {
 
 // ---------------------------------------------------------------- classification
 QString TnVyrDMTarefa::ClassifContaDoKeyUp(int tecla, const QString& texto) const {
-    if (!TeclaClassificacao(tecla)) return texto;
-    return ControlarDigitoClassificacao(tecla, texto, MascaraTarefa(nClientDataSet->Conexao));
+    return nVyrClassifDoKeyUp(tecla, texto, ColunaMascara, SemMascara, nClientDataSet->Conexao);
 }
 
 void TnVyrDMTarefa::nClientDataSetCLASSIFTAREFASetText(TnField& campo, const QString& texto) {
-    const QString mascara = MascaraTarefa(nClientDataSet->Conexao);
-    QString classif;
-    try {
-        classif = FormatarClassificacao(mascara, texto);
-    } catch (const EnErro& e) {
-        throw EnField(campo.FieldName, e.Mensagem());
-    }
-    campo.SetValue(classif.isEmpty() ? QVariant() : QVariant(classif));
+    nVyrDefinirClassificacao(campo, nVyrMascaraPlano(ColunaMascara, SemMascara, nClientDataSet->Conexao), texto);
 }
 
 // ---------------------------------------------------------------- extra fields
@@ -261,37 +248,19 @@ void TnVyrDMTarefa::ValidarDiaDoPeriodo() {
 }
 
 // ---------------------------------------------------------------- data set
-void TnVyrDMTarefa::nClientDataSetAfterOpen(TnClientDataSet& ds) {
-    nClassification.SetConexao(ds.Conexao);
-    nClassification.SetAtivo(true);
-}
+void TnVyrDMTarefa::nClientDataSetAfterOpen(TnClientDataSet& ds) { nClassification.Abrir(ds.Conexao); }
 
-void TnVyrDMTarefa::nClientDataSetAfterClose(TnClientDataSet&) {
-    nClassification.SetAtivo(false);
-    nClassification.SetConexao(nullptr);
-}
+void TnVyrDMTarefa::nClientDataSetAfterClose(TnClientDataSet&) { nClassification.Fechar(); }
 
-void TnVyrDMTarefa::nClientDataSetBeforePost(TnClientDataSet& ds) {
-    const QString classif = Campo("CLASSIFTAREFA").AsString().trimmed();
-    const int tipo = Campo("TIPOTAREFA").AsInteger() - 1;
-    try {
-        if (ds.State() == dsInsert) nClassification.CheckInsert(classif, tipo);
-        else nClassification.CheckUpdate(classif, tipo, {CodigoTarefa()});
-    } catch (const EnErro& e) {
-        throw EnField(QStringLiteral("CLASSIFTAREFA"), e.Mensagem());
-    }
-}
+void TnVyrDMTarefa::nClientDataSetBeforePost(TnClientDataSet& ds) { nClassification.ChecarGravacao(ds); }
 
-void TnVyrDMTarefa::nClientDataSetAfterPost(TnClientDataSet&) {
-    nClassification.Adicionar(Campo("CLASSIFTAREFA").AsString(), Campo("CODIGOTAREFA").AsString(),
-                              Campo("TIPOTAREFA").AsInteger());
-}
+void TnVyrDMTarefa::nClientDataSetAfterPost(TnClientDataSet& ds) { nClassification.Gravado(ds); }
 
 void TnVyrDMTarefa::nClientDataSetAfterRefresh(TnClientDataSet&) { nClassification.Refresh(); }
 
 void TnVyrDMTarefa::nClientDataSetBeforeDelete(TnClientDataSet& ds) {
     if (TarefaVinculada(CodigoTarefa(), ds.Conexao)) throw EnErro(QString::fromUtf8(TarefaVinculadaExclusao));
-    nClassification.CheckDelete({CodigoTarefa()});
+    nClassification.ChecarExclusao(ds);
 }
 
 void TnVyrDMTarefa::nClientDataSetAfterDelete(TnClientDataSet&) { nClassification.SincroDeletar(); }

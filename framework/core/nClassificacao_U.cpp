@@ -142,3 +142,40 @@ void TnClassification::CheckDelete(const QVariantList& chaves) {
     if (TemSubordinadas(atual->Classif, chave)) throw EnErro(MsgComSubordinadasNoPlano);
     FUltimaExcluida = chave;
 }
+
+// ---------------------------------------------------------------- a register's events
+void TnClassification::Abrir(TnDMConexao* conexao) {
+    SetConexao(conexao);
+    SetAtivo(true);
+}
+
+void TnClassification::Fechar() {
+    SetAtivo(false);
+    SetConexao(nullptr);
+}
+
+QVariantList TnClassification::ChavesDaLinha(const TnClientDataSet& ds) const {
+    QVariantList r;
+    for (const QString& c : ChaveLocal.split(Separador, Qt::SkipEmptyParts)) r << ds.FieldByName(c).Value();
+    return r;
+}
+
+void TnClassification::ChecarGravacao(const TnClientDataSet& ds) const {
+    const QString classif = ds.FieldByName(Classificacao).AsString().trimmed();
+    const int tipo = ds.FieldByName(TipoConta).AsInteger() - 1;
+    try {
+        if (ds.State() == dsInsert) CheckInsert(classif, tipo);
+        else CheckUpdate(classif, tipo, ChavesDaLinha(ds));
+    } catch (const EnField&) {
+        throw;
+    } catch (const EnErro& e) {
+        throw EnField(Classificacao, e.Mensagem());
+    }
+}
+
+void TnClassification::Gravado(const TnClientDataSet& ds) {
+    Adicionar(ds.FieldByName(Classificacao).AsString(), TextoChave(ChavesDaLinha(ds)),
+              ds.FieldByName(TipoConta).AsInteger());
+}
+
+void TnClassification::ChecarExclusao(const TnClientDataSet& ds) { CheckDelete(ChavesDaLinha(ds)); }

@@ -7,6 +7,7 @@
 #include <QVariantList>
 #include <vector>
 
+class TnClientDataSet;
 class TnDMConexao;
 
 class TnClassification {
@@ -71,6 +72,18 @@ public:
     // MsgComSubordinadasNoPlano.
     void CheckDelete(const QVariantList& chaves);
 
+    // ---- A register over the plan: what its data set's events do, on the
+    // columns named above. Opening binds the connection and activates.
+    void Abrir(TnDMConexao* conexao);
+    void Fechar();
+    // Before a post: CheckInsert of a new row, CheckUpdate of a stored one
+    // with its own key; a refusal is raised as EnField on the code column.
+    void ChecarGravacao(const TnClientDataSet& ds) const;
+    // After a post: the row into the copy.
+    void Gravado(const TnClientDataSet& ds);
+    // Before a delete: CheckDelete of the row.
+    void ChecarExclusao(const TnClientDataSet& ds);
+
     // The key values as the copy holds them: texts joined by ";".
     static QString TextoChave(const QVariantList& chaves);
 
@@ -86,6 +99,7 @@ private:
     bool TemSubordinadas(const QString& classif, const QString& chave) const;
     void ChecarCodigo(const QString& classif, bool titulo, const QString& chave) const;
     void ChecarNivel(const QString& classif, bool titulo, const QString& chave) const;
+    QVariantList ChavesDaLinha(const TnClientDataSet& ds) const;
 
     TnDMConexao* FConexao = nullptr;
     bool FAtivo = false;

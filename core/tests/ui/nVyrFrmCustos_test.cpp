@@ -1,0 +1,84 @@
+// The cost registers as the menu opens them: activities, form types and the
+// cost plan with its tree; their reports in PDF. Pictures and PDFs stay in the
+// build folder to be looked at.
+#include "nDecimal_U.h"
+#include "nFormularios_U.h"
+#include "nFrmVisDataSet_U.h"
+#include "nModeloPlano_U.h"
+#include "nServicosJanela_U.h"
+#include "nVyrTesteJanelas.h"
+#include "nVyrTesteTarefas.h"
+#include "costs/nVyrFCCustoEscrit_U.h"
+
+#include <QLineEdit>
+#include <QTest>
+
+namespace {
+
+class FrmCustos : public TnTesteTarefas {
+protected:
+    void SetUp() override {
+        TnTesteTarefas::SetUp();
+        FConexao->DefinirUsuario(1, "ana", true);
+        Executar("insert into ATIVIDADE (CODIGOATIVIDADE, DESCRATIVIDADE, CODIGODPTOESCRIT) values "
+                 "(1, 'Digitação de notas', 1), (2, 'Conferência de guias', 2)");
+        ExecutarSQL("insert into TIPOFORMULARIO (CODIGOTIPOFORM, DESCRTIPOFORM, VALORCUSTO) values "
+                    "(1, 'Folha A4', :a), (2, 'Formulário contínuo', :b)",
+                    {TnDecimal::DeTexto("0,05").ParaVariant(), TnDecimal::DeTexto("0,1275").ParaVariant()}, false);
+        Executar("update OPCAOSISTEMA set MASCCLASSIFCUSTOESCRIT = '9.99'");
+        Executar("insert into CUSTOESCRIT (CODIGOCUSTOESCRIT, TIPOCUSTOESCRIT, CLASSIFCUSTOESCRIT, DESCRCUSTOESCRIT, "
+                 "CODIGODPTOESCRIT, VALORCUSTO) values (1, 1, '1', 'Despesas', null, 0), "
+                 "(2, 2, '1.01', 'Aluguel', 1, 2500), (3, 2, '1.02', 'Energia', 2, 310.5), "
+                 "(4, 1, '2', 'Pessoal', null, 0), (5, 2, '2.01', 'Salários', 1, 12000)");
+    }
+    void TearDown() override {
+        FForm.reset();
+        nInstalarServicosJanela();
+        TnTesteTarefas::TearDown();
+    }
+    std::unique_ptr<QWidget> FForm;
+};
+
+}  // namespace
+
+TEST_F(FrmCustos, CostPlanOpensAsATree) {
+    auto& f = AbrirJanela<TnVyrFCCustoEscrit>(FForm, "TnVyrDCCustoEscrit", {640, 420});
+    TnModeloPlano* m = f.Modelo();
+    ASSERT_EQ(m->rowCount(), 2);
+    auto texto = [&](const QModelIndex& i, const char* campo) {
+        return m->index(i.row(), m->ColunaDoCampo(campo), i.parent()).data().toString().simplified();
+    };
+    const QModelIndex despesas = m->index(0, 0);
+    EXPECT_EQ(texto(despesas, "DESCRCUSTOESCRIT"), "1 Despesas");
+    EXPECT_TRUE(m->data(despesas, Qt::FontRole).value<QFont>().bold());
+    ASSERT_EQ(m->rowCount(despesas), 2);
+    EXPECT_EQ(texto(m->index(1, 0, despesas), "DESCRCUSTOESCRIT"), "1.02 Energia");
+    EXPECT_EQ(m->ColunaDoCampo("CLASSIFCUSTOESCRIT"), -1);
+    QTest::keyClicks(f.Busca(), "2.01");
+    EXPECT_EQ(f.DataSet()->FieldByName("CODIGOCUSTOESCRIT").AsInteger(), 5);
+    SalvarFigura(f, "plano_custos.png");
+}
+
+TEST_F(FrmCustos, RegistersOpenAndPrint) {
+    const struct {
+        const char* Classe;
+        const char* Figura;
+        const char* Relatorio;
+        QStringList Trechos;
+    } casos[] = {
+        {"TnVyrDMAtividade", "atividade.png", "nVyrRRAtividade",
+         {"Atividades", "Digitação de notas", "Conferência de guias", "Atividades: 2"}},
+        {"TnVyrDMTipoFormulario", "tipo_formulario.png", "nVyrRRTipoFormulario",
+         {"Tipos de Formulários", "Folha A4 0,0500", "Formulário contínuo 0,1275", "Tipos: 2"}},
+        {"TnVyrDMCustoEscrit", "custo_escrit.png", "nVyrRRCustoEscrit",
+         {"Custos Escritório", "1.01 2 Aluguel Analítico 1 2500,0000", "2.01 5 Salários", "Custos: 5"}},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Classe);
+        TnFrmVisDataSet& f = AbrirJanela(FForm, c.Classe, {640, 420});
+        EXPECT_GE(f.DataSet()->RecordCount(), 2);
+        SalvarFigura(f, c.Figura);
+        ConferirRelatorioPdf(c.Relatorio, *f.DataSet(), c.Trechos);
+        FForm.reset();
+    }
+}
