@@ -116,6 +116,8 @@ const TnMensagem Catalogo[] = {
      "Os grupos contábeis informados têm máscaras diferentes; importe-os separadamente."},
     {"nVyrSLctoSintetico",
      "Não é permitido lançar em item de custo sintético. Informe um item analítico."},
+    {"nVyrSRateioCustoSintetico",
+     "Somente itens de custo analíticos são rateados entre os departamentos. Informe um item analítico."},
     {"nVyrSPercentualRateioInvalido", "A soma dos percentuais de rateio não pode passar de 100%."},
 
     // Entry-count configuration

@@ -1105,12 +1105,13 @@ void TnFrmVisDataSet::DefinirTotal(const QString& caption, const QString& texto)
         valor->setReadOnly(true);
         valor->setFocusPolicy(Qt::NoFocus);
         valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        valor->setFixedWidth(120);
         valor->setObjectName(caption);
         FPainelTotal->layout()->addWidget(rotulo);
         FPainelTotal->layout()->addWidget(valor);
         FTotais.insert(caption, valor);
     }
+    // Wide enough for the whole text, never narrower than a number's box.
+    valor->setFixedWidth(qMax(120, valor->fontMetrics().horizontalAdvance(texto) + 16));
     valor->setText(texto);
 }
 

@@ -5,6 +5,7 @@
 #include "nFormularios_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nModeloPlano_U.h"
+#include "nPacote_U.h"
 #include "nServicosJanela_U.h"
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
@@ -20,6 +21,15 @@ protected:
     void SetUp() override {
         TnTesteTarefas::SetUp();
         FConexao->DefinirUsuario(1, "ana", true);
+        FPacotes.Abrir(TnPacotes::PastaDoPrograma(), "nVyrDepts");
+        ASSERT_TRUE(FPacotes.Erros().isEmpty()) << FPacotes.Erros().join('\n').toStdString();
+        nConverterBanco(*FConexao);
+        Executar("insert into DEPARTAMENTOESCRIT (CODIGODPTOESCRIT, DESCRDPTOESCRIT, PERCENTUALRATEIO) "
+                 "values (1, 'Fiscal', 60), (2, 'Pessoal', 40)");
+        ExecutarSQL("insert into CUSTOESCRITDEPART (CODIGOCUSTOESCRIT, CODIGODPTOESCRIT, PERCENTUALRATEIO) values "
+                    "(2, 1, :a), (2, 2, :b), (3, 1, :c)",
+                    {TnDecimal::DeTexto("80,01").ParaVariant(), TnDecimal::DeTexto("19,99").ParaVariant(),
+                     TnDecimal(100).ParaVariant()}, false);
         Executar("insert into ATIVIDADE (CODIGOATIVIDADE, DESCRATIVIDADE, CODIGODPTOESCRIT) values "
                  "(1, 'Digitação de notas', 1), (2, 'Conferência de guias', 2)");
         ExecutarSQL("insert into TIPOFORMULARIO (CODIGOTIPOFORM, DESCRTIPOFORM, VALORCUSTO) values "
@@ -35,8 +45,10 @@ protected:
         FForm.reset();
         nInstalarServicosJanela();
         TnTesteTarefas::TearDown();
+        FPacotes.FecharTodos();
     }
     std::unique_ptr<QWidget> FForm;
+    TnPacotes FPacotes;
 };
 
 }  // namespace
@@ -81,4 +93,16 @@ TEST_F(FrmCustos, RegistersOpenAndPrint) {
         ConferirRelatorioPdf(c.Relatorio, *f.DataSet(), c.Trechos);
         FForm.reset();
     }
+}
+
+TEST_F(FrmCustos, SplitOverDepartmentsShowsItsTotalAndPrintsBothWays) {
+    TnFrmVisDataSet& f = AbrirJanela(FForm, "TnVyrDMCustoEscritDepart", {640, 420});
+    EXPECT_EQ(f.Total("Percentual de Rateio"), "2 - Aluguel: 100,00%");
+    SalvarFigura(f, "custo_escrit_depart.png");
+    ConferirRelatorioPdf("nVyrRRCustoEscritDepartamento", *f.DataSet(),
+                         {"Custos X Departamentos Escritório", "Custo: 2 - 1.01 - Aluguel", "1 - Fiscal 80,01",
+                          "2 - Pessoal 19,99", "Total: 100,00"});
+    ConferirRelatorioPdf("nVyrRRDepartamentoCustoEscrit", *f.DataSet(),
+                         {"Departamentos X Custos Escritório", "Departamento: 1 - Fiscal", "2 - 1.01 - Aluguel 80,01",
+                          "3 - 1.02 - Energia 100,00", "Total: 180,01"});
 }
