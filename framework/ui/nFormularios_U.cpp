@@ -1,6 +1,7 @@
 #include "nFormularios_U.h"
 
 #include "nDMDataSet_U.h"
+#include "nDMPlanilha_U.h"
 #include "nDMPowerParam_U.h"
 #include "nDialogoJanela_U.h"
 #include "nEstadoJanela_U.h"
@@ -8,6 +9,7 @@
 #include "nExcecao_U.h"
 #include "nFrmConGrid_U.h"
 #include "nFrmMenuHalvern_U.h"
+#include "nFrmPlanilha_U.h"
 #include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nGancho_U.h"
@@ -168,6 +170,8 @@ QWidget* CriarForm(const QString& nomeClasse, TnAction* action, int estilo, cons
         TnFrmPowerParam* f = nCriarFormProcesso(processo);
         dm.release()->setParent(f);   // freed with its form
         w = f;
+    } else if (qobject_cast<TnDMPlanilha*>(dm.get())) {
+        w = new TnFrmPlanilha(std::unique_ptr<TnDMPlanilha>(static_cast<TnDMPlanilha*>(dm.release())));
     } else if (FCriarFormDM) {
         w = FCriarFormDM(std::move(dm), estilo, nullptr);
     }
