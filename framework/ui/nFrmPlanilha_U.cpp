@@ -25,7 +25,8 @@ TnFrmPlanilha::TnFrmPlanilha(std::unique_ptr<TnDMPlanilha> dm, QWidget* parent)
     FGrade->setModel(FModelo);
     FGrade->horizontalHeader()->setDefaultSectionSize(fontMetrics().horizontalAdvance(QLatin1Char('0')) * 12);
     FGrade->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
-    FGrade->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    FGrade->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                            | QAbstractItemView::AnyKeyPressed);
 
     auto* barra = new QHBoxLayout;
     barra->addWidget(FNomeCelula);
