@@ -71,40 +71,25 @@ private:
         return NovoNo(std::move(no));
     }
 
-    TnNoPtr Comparacao() {
-        TnNoPtr no = Concatenacao();
+    // A left-associative level: operands of the next level joined by its operators.
+    TnNoPtr Nivel(std::initializer_list<const char16_t*> operadores, TnNoPtr (TnLeitor::*proximo)()) {
+        TnNoPtr no = (this->*proximo)();
         for (;;) {
             QString op;
-            for (const char16_t* s : {u"<>", u"<=", u">=", u"=", u"<", u">"})
+            for (const char16_t* s : operadores)
                 if (Aceitar(QStringView(s))) {
                     op = QString::fromUtf16(s);
                     break;
                 }
             if (op.isEmpty()) return no;
-            no = Binario(op, no, Concatenacao());
+            no = Binario(op, no, (this->*proximo)());
         }
     }
-    TnNoPtr Concatenacao() {
-        TnNoPtr no = Soma();
-        while (Aceitar(u"&")) no = Binario(QStringLiteral("&"), no, Soma());
-        return no;
-    }
-    TnNoPtr Soma() {
-        TnNoPtr no = Produto();
-        for (;;) {
-            if (Aceitar(u"+")) no = Binario(QStringLiteral("+"), no, Produto());
-            else if (Aceitar(u"-")) no = Binario(QStringLiteral("-"), no, Produto());
-            else return no;
-        }
-    }
-    TnNoPtr Produto() {
-        TnNoPtr no = Unario();
-        for (;;) {
-            if (Aceitar(u"*")) no = Binario(QStringLiteral("*"), no, Unario());
-            else if (Aceitar(u"/")) no = Binario(QStringLiteral("/"), no, Unario());
-            else return no;
-        }
-    }
+    // Two-character operators first, so that "<=" is not read as "<".
+    TnNoPtr Comparacao() { return Nivel({u"<>", u"<=", u">=", u"=", u"<", u">"}, &TnLeitor::Concatenacao); }
+    TnNoPtr Concatenacao() { return Nivel({u"&"}, &TnLeitor::Soma); }
+    TnNoPtr Soma() { return Nivel({u"+", u"-"}, &TnLeitor::Produto); }
+    TnNoPtr Produto() { return Nivel({u"*", u"/"}, &TnLeitor::Unario); }
     TnNoPtr Unario() {
         if (Aceitar(u"+")) return Unario();
         if (!Aceitar(u"-")) return Primario();
