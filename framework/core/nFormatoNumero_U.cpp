@@ -110,7 +110,7 @@ struct TnSecao {
                 int n = 0;
                 qsizetype j = i + 2;
                 for (; j < s.size() && s.at(j) == QLatin1Char('0'); ++j) ++n;
-                secao.Itens.append(TnItem{Expoente, s.mid(i, 2), qMin(n, 4)});
+                secao.Itens.append(TnItem{Expoente, s.mid(i, 2), n});
                 secao.Cientifica = true;
                 i = j - 1;
             } else {
@@ -157,6 +157,9 @@ struct TnSecao {
                 }
                 break;
             case Ponto:
+                // A picture of decimals only ("#.##") prints the integer digits here.
+                if (Inteiros == 0)
+                    for (int k = 0; k < inteiros.size(); ++k) digito(k);
                 if (mostrados > 0) r += l.decimalPoint();
                 break;
             case Expoente: {
@@ -169,12 +172,6 @@ struct TnSecao {
             }
             case Literal: r += item.Texto; break;
             }
-        }
-        // Digits with no placeholder to go at (a picture of decimals only, "#.##" for 1234,5).
-        if (Inteiros == 0 && !inteiros.isEmpty()) {
-            QString antes;
-            for (int k = 0; k < inteiros.size(); ++k) antes += inteiros.at(k);
-            r.prepend(antes);
         }
         return r;
     }

@@ -78,6 +78,9 @@ TEST(FuncoesPlanilha, FmtNumPlaceholdersGroupingSectionsAndScientific) {
         {"=FMTNUM(2,675;\"0.00\")", "2,68", nepNenhum},    // on the decimal form, not the binary one
         {"=FMTNUM(0,5;\"#.##\")", ",5", nepNenhum},
         {"=FMTNUM(1;\"0.##\")", "1", nepNenhum},
+        {"=FMTNUM(A1;\"#.##\")", "1234,5", nepNenhum},
+        {"=FMTNUM(5,5;\"\"\"R$ \"\".00\")", "R$ 5,50", nepNenhum},
+        {"=FMTNUM(A1;\"0.0E+000\")", "1,2E+003", nepNenhum},
         {"=FMTNUM(-5;\"0.00;(0.00)\")", "(5,00)", nepNenhum},
         {"=FMTNUM(-5;\"0.00;;\"\"zero\"\"\")", "-5,00", nepNenhum},   // an empty section: the positive one
         {"=FMTNUM(0;\"0.00;(0.00);\"\"zero\"\"\")", "zero", nepNenhum},
