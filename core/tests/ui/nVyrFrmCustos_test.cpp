@@ -106,3 +106,26 @@ TEST_F(FrmCustos, SplitOverDepartmentsShowsItsTotalAndPrintsBothWays) {
                          {"Departamentos X Custos Escritório", "Departamento: 1 - Fiscal", "2 - 1.01 - Aluguel 80,01",
                           "3 - 1.02 - Energia 100,00", "Total: 180,01"});
 }
+
+TEST_F(FrmCustos, ProcessesOpenWithTheirParameters) {
+    const struct {
+        const char* Classe;
+        const char* Caption;
+        QStringList Itens;
+        const char* Figura;
+    } casos[] = {
+        {"TnVyrDPAlterarClassifCustoEscrit", "Alterar Estrutura dos Custos Escritório", {"pNewMasc", "pMascAtual"},
+         "alterar_classif_custo.png"},
+        {"TnVyrDPImportarPlanoEspec", "Importar Plano Específico para Custos", {"pCodigoEmpresa", "pClassifConta"},
+         "importar_plano_espec.png"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Classe);
+        auto& f = AbrirJanela<TnFrmPowerParam>(FForm, c.Classe, {520, 360});
+        EXPECT_EQ(f.windowTitle(), QString::fromUtf8(c.Caption));
+        EXPECT_EQ(f.Parametros()->Nomes(), c.Itens);
+        SalvarFigura(f, c.Figura);
+        delete FForm.release();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
