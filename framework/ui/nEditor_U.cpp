@@ -1,5 +1,6 @@
 #include "nEditor_U.h"
 
+#include "nEditorArquivo_U.h"
 #include "nEditorData_U.h"
 #include "nEditorEndereco_U.h"
 #include "nEditorLista_U.h"
@@ -129,6 +130,7 @@ TnEditor* nCriarEditor(const TnDescricaoEditor& descricao, QWidget* parent) {
     case ntcDBRichEditJedi:
     case ntcRichEdit: e = new TnEditorRico(parent); break;
     case ntcPowerParam: e = new TnEditorPowerParam(parent); break;
+    case ntcFile: e = new TnEditorArquivo(parent); break;
     default:
         if (d.EhPesquisa()) e = new TnEditorPesquisa(parent);
         else if (!d.NomesValores.isEmpty()) e = new TnEditorLista(parent);

@@ -1,9 +1,21 @@
 // The module entry counts as the menu opens them, and their four reports in
 // PDF. Pictures and PDFs stay in the build folder to be looked at.
+#include "nEditorArquivo_U.h"
+#include "nFraListaMensagem_U.h"
+#include "nFraParametros_U.h"
+#include "nFrmPowerParam_U.h"
 #include "nFrmVisDataSet_U.h"
+#include "nSQLDataSet_U.h"
 #include "nServicosJanela_U.h"
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
 
 namespace {
 
@@ -19,10 +31,13 @@ protected:
     }
     void TearDown() override {
         FForm.reset();
+        if (FProcesso) FProcesso->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         nInstalarServicosJanela();
         TnTesteTarefas::TearDown();
     }
     std::unique_ptr<QWidget> FForm;
+    QPointer<QWidget> FProcesso;
 };
 
 }  // namespace
@@ -52,4 +67,39 @@ TEST_F(FrmControleModulo, ReportsRenderToPdf) {
          {"1 - Padaria Modelo 160 30 1.508 1.698", "2 - Loja Boa Vista 7 2 0 9"}},
     };
     for (const auto& c : casos) ConferirRelatorioPdf(c.Relatorio, *Abrir("TnVyrDMControleModulo").nClientDataSet, c.Trechos);
+}
+
+// The file is picked with the file-open control's dialog, then the import
+// runs from its window.
+TEST_F(FrmControleModulo, ImportPicksTheFileWithTheOpenDialogAndRuns) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("apontamentos.txt");
+    QFile arquivo(caminho);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write("X01/06/2024    1    5        12         3\r\nX01/06/2024    2    5         4\r\n");
+    arquivo.close();
+
+    FProcesso = ShowForm("TnVyrDPImportarControleModulo", nullptr, nefJanela);
+    auto* f = qobject_cast<TnFrmPowerParam*>(FProcesso.data());
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(f));
+    auto* editor = qobject_cast<TnEditorArquivo*>(f->Parametros()->Editor("pArquivo"));
+    ASSERT_NE(editor, nullptr);
+    bool escolhido = false;
+    QTimer::singleShot(0, [&] {
+        auto* dialogo = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialogo, nullptr);
+        EXPECT_EQ(dialogo->fileMode(), QFileDialog::ExistingFile);
+        dialogo->selectFile(caminho);
+        QMetaObject::invokeMethod(dialogo, "accept");
+        escolhido = true;
+    });
+    QTest::mouseClick(editor->findChild<QToolButton*>(), Qt::LeftButton);
+    EXPECT_TRUE(escolhido);
+    EXPECT_EQ(editor->Texto(), caminho);
+    EXPECT_TRUE(f->Executar());
+    EXPECT_EQ(nDMSQLDataSet.PegarValorCampo("CONTROLEMODULO", "QTDADEDIGIT",
+                                            "COMPETCONTROLE = '2024-06-01' and CODIGOEMPRESA = 1").toInt(), 12);
+    EXPECT_TRUE(f->Mensagem()->TextoCopia().contains("2 apontamento(s) importado(s).")) << f->Mensagem()->TextoCopia().toStdString();
+    SalvarFigura(*f, "nvyr-importar-apontamentos-modulos.png");
 }
