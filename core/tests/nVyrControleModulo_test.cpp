@@ -3,6 +3,7 @@
 #include "nDialogo_U.h"
 #include "nDireitoUsuario_U.h"
 #include "nMensagens_U.h"
+#include "nVyrTesteControleModulo.h"
 #include "nVyrTesteRelatorios.h"
 #include "costs/nVyrDPDuplicarApontamentosModulos_U.h"
 
@@ -23,20 +24,7 @@ protected:
                     "QTDADEIMPORT, QTDADEAUTOM) values (:c, :e, :m, :d, :i, :a)",
                     {QDate::fromString(compet, Qt::ISODate), empresa, modulo, digit, import, autom}, false);
     }
-    // "yyyy-mm company/module digit/import/autom" of every row, in key order.
-    QStringList Linhas() {
-        QStringList r;
-        auto ds = ExecutarSQL("select * from CONTROLEMODULO order by COMPETCONTROLE, CODIGOEMPRESA, CODIGOMODULO");
-        for (ds->First(); !ds->Eof(); ds->Next())
-            r << QStringLiteral("%1 %2/%3 %4/%5/%6")
-                     .arg(ds->FieldByName("COMPETCONTROLE").AsDate().toString("yyyy-MM"))
-                     .arg(ds->FieldByName("CODIGOEMPRESA").AsInteger())
-                     .arg(ds->FieldByName("CODIGOMODULO").AsInteger())
-                     .arg(ds->FieldByName("QTDADEDIGIT").AsInteger())
-                     .arg(ds->FieldByName("QTDADEIMPORT").AsInteger())
-                     .arg(ds->FieldByName("QTDADEAUTOM").AsInteger());
-        return r;
-    }
+    static QStringList Linhas() { return nLinhasControleModulo(); }
     // May: modules 2, 5 and 7 of both companies.
     void SemearMaio() {
         for (int empresa : {1, 2})
@@ -84,7 +72,7 @@ TEST_F(ControleModulo, KeyRequiredCountsAndThePeriod) {
     for (const char* q : {"QTDADEDIGIT", "QTDADEIMPORT", "QTDADEAUTOM"}) ds.FieldByName(q).SetValue(1);
     EXPECT_NE(Gravar(ds), "ok");
     ds.Cancel();
-    EXPECT_EQ(Linhas(), QStringList({"2024-05 1/2 4/0/0", "2024-05 2/5 0/0/0", "2024-06 1/2 6/0/0"}));
+    EXPECT_EQ(Linhas(), QStringList({"2024-05-01 1/2 4/0/0", "2024-05-01 2/5 0/0/0", "2024-06-01 1/2 6/0/0"}));
 
     // The module-wide period keeps one month on both screens.
     for (const char* classe : {"TnVyrDMControleModulo", "TnVyrDCControleModulo"}) {
@@ -111,7 +99,7 @@ TEST_F(ControleModulo, DuplicationCopiesTheListedModulesIntoTheFirstOfTheMonth) 
     EXPECT_TRUE(roteiro.Perguntas().isEmpty());
     EXPECT_EQ(LinhasMensagem(p),
               QStringList({"4 Quantidade de apontamentos gerados: 2", "1 Operação concluída! Tempo decorrido"}));
-    EXPECT_EQ(Linhas().filter("2024-06"), QStringList({"2024-06 1/2 99/0/0", "2024-06 1/5 15/1/2", "2024-06 2/5 25/1/2"}));
+    EXPECT_EQ(Linhas().filter("2024-06"), QStringList({"2024-06-01 1/2 99/0/0", "2024-06-01 1/5 15/1/2", "2024-06-01 2/5 25/1/2"}));
 }
 
 TEST_F(ControleModulo, DuplicationAsksBeforeReplacingTheDestination) {
@@ -119,8 +107,8 @@ TEST_F(ControleModulo, DuplicationAsksBeforeReplacingTheDestination) {
         const char* Resposta;
         QStringList Junho;
     } casos[] = {
-        {"Sim", {"2024-06 1/2 12/1/2", "2024-06 1/7 17/1/2", "2024-06 2/2 22/1/2", "2024-06 2/7 27/1/2"}},
-        {"Não", {"2024-06 1/2 7/0/0", "2024-06 2/7 3/0/0", "2024-06 2/9 1/0/0"}},
+        {"Sim", {"2024-06-01 1/2 12/1/2", "2024-06-01 1/7 17/1/2", "2024-06-01 2/2 22/1/2", "2024-06-01 2/7 27/1/2"}},
+        {"Não", {"2024-06-01 1/2 7/0/0", "2024-06-01 2/7 3/0/0", "2024-06-01 2/9 1/0/0"}},
     };
     for (const TnCaso& c : casos) {
         SCOPED_TRACE(c.Resposta);
@@ -142,7 +130,7 @@ TEST_F(ControleModulo, DuplicationAsksBeforeReplacingTheDestination) {
         EXPECT_EQ(roteiro.Perguntas(),
                   QStringList({"Existem registros na competência destino, Apagar registros e continuar processo?"}));
         QStringList junho = Linhas().filter("2024-06");
-        if (c.Resposta == QString("Sim")) junho.removeAll("2024-06 2/9 1/0/0");   // module 9 not listed: kept
+        if (c.Resposta == QString("Sim")) junho.removeAll("2024-06-01 2/9 1/0/0");   // module 9 not listed: kept
         EXPECT_EQ(junho, c.Junho);
     }
 }
@@ -183,7 +171,7 @@ TEST_F(ControleModulo, DuplicationFindsDestinationRowsWithATimePart) {
     auto& p = Duplicar("01/05/2024", "01/06/2024", "5");
     p.Executar();
     EXPECT_EQ(roteiro.Perguntas().size(), 1);
-    EXPECT_EQ(Linhas(), QStringList({"2024-05 1/5 3/0/0", "2024-06 1/5 3/0/0"}));
+    EXPECT_EQ(Linhas(), QStringList({"2024-05-01 1/5 3/0/0", "2024-06-01 1/5 3/0/0"}));
 }
 
 TEST_F(ControleModulo, DuplicationRunsFromTheCommandLine) {

@@ -4,6 +4,7 @@
 // when the user agrees.
 #include "nDialogo_U.h"
 #include "nDireitoUsuario_U.h"
+#include "nVyrTesteControleModulo.h"
 #include "nVyrTesteTarefas.h"
 #include "costs/nVyrDPImportarControleModulo_U.h"
 
@@ -45,19 +46,7 @@ protected:
         p.Executar();
         return p;
     }
-    QStringList Linhas() {
-        QStringList r;
-        auto ds = ExecutarSQL("select * from CONTROLEMODULO order by COMPETCONTROLE, CODIGOMODULO, CODIGOEMPRESA");
-        for (ds->First(); !ds->Eof(); ds->Next())
-            r << QStringLiteral("%1 %2/%3 %4/%5/%6")
-                     .arg(ds->FieldByName("COMPETCONTROLE").AsDate().toString(Qt::ISODate))
-                     .arg(ds->FieldByName("CODIGOEMPRESA").AsInteger())
-                     .arg(ds->FieldByName("CODIGOMODULO").AsInteger())
-                     .arg(ds->FieldByName("QTDADEDIGIT").AsInteger())
-                     .arg(ds->FieldByName("QTDADEIMPORT").AsInteger())
-                     .arg(ds->FieldByName("QTDADEAUTOM").AsInteger());
-        return r;
-    }
+    static QStringList Linhas() { return nLinhasControleModulo("COMPETCONTROLE, CODIGOMODULO, CODIGOEMPRESA"); }
     QTemporaryDir FPasta;
     std::unique_ptr<TnDialogoRoteiro> FRoteiro;
 };
