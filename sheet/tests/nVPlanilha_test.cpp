@@ -150,7 +150,8 @@ TEST(FuncoesPlanilha, RegisteredOnceInOrderWithTheirTokensHoweverOftenTheLibrary
             QList<int> tipos{9};
             r.Procurar(nomes[i])->InfoParametros(n, tipos);
             EXPECT_EQ(n, nomes[i] == "qopPAG" ? 0 : 2);
-            EXPECT_EQ(tipos, nomes[i] == "qopPAG" ? QList<int>() : QList<int>({3, 3}));
+            if (nomes[i] == "qopPAG") EXPECT_TRUE(tipos.isEmpty());   // Qt compares empty lists through a null pointer
+            else EXPECT_EQ(tipos, QList<int>({3, 3}));
         }
     };
     // The units linked into this program registered them; then the library
