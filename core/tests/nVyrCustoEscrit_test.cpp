@@ -45,11 +45,20 @@ protected:
     TnVyrDMCustoEscrit* FRegistro = nullptr;
 };
 
+// The plan's registers and consults are this module's only: another module's
+// menu build gets none of them.
 TEST_F(CustoEscrit, MenuActions) {
-    const QStringList acoes =
-        AcoesDoMenu(npmVyr, "actTnVyrD").filter(QRegularExpression("^actTnVyrD[MC]CustoEscrit\\|"));
-    EXPECT_EQ(acoes, QStringList({"actTnVyrDCCustoEscrit|01 Cadastros\\25 Custos e Produtividade\\00 Consultas|100|0",
-                                  "actTnVyrDMCustoEscrit|01 Cadastros\\25 Custos e Produtividade|10|1"}));
+    const QRegularExpression membros("^actTnVyrD[MCP](CustoEscrit|CustoEscritDepart|AlterarClassifCustoEscrit|"
+                                     "ImportarPlanoEspec)\\|");
+    EXPECT_EQ(AcoesDoMenu(npmVyr, "actTnVyrD").filter(membros),
+              QStringList({"actTnVyrDCCustoEscritDepart|01 Cadastros\\25 Custos e Produtividade\\00 Consultas|90|0",
+                           "actTnVyrDCCustoEscrit|01 Cadastros\\25 Custos e Produtividade\\00 Consultas|100|0",
+                           "actTnVyrDMCustoEscritDepart|01 Cadastros\\25 Custos e Produtividade|20|1",
+                           "actTnVyrDMCustoEscrit|01 Cadastros\\25 Custos e Produtividade|10|1",
+                           "actTnVyrDPAlterarClassifCustoEscrit|15 Utilitários|125|1",
+                           "actTnVyrDPImportarPlanoEspec|01 Cadastros\\25 Custos e Produtividade|30|1"}));
+    for (int modulo : {npmCadastro, npmContabil, npmProtocolo})
+        EXPECT_TRUE(AcoesDoMenu(modulo, "actTnVyrD").filter(membros).isEmpty()) << modulo;
 }
 
 TEST_F(CustoEscrit, PlanUnderTheMask) {
