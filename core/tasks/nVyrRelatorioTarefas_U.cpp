@@ -102,7 +102,8 @@ TnRelatorio nVyrRelatorioLista(const QString& titulo, const QString& atividade, 
     r.Detalhe = nBanda(ntbDetalhe, 5);
     for (const TnVyrColunaLista& c : colunas) {
         cabecalho.append({c.Titulo, c.Esquerda, c.Largura, c.Direita});
-        TnRotuloRelatorio campo = nRotuloCampo(c.Campo, c.Esquerda, c.Largura);
+        TnRotuloRelatorio campo =
+            c.Texto ? nRotuloExpressao(c.Texto, c.Esquerda, c.Largura) : nRotuloCampo(c.Campo, c.Esquerda, c.Largura);
         if (c.Direita) campo.Direita();
         r.Detalhe.Com(campo);
     }

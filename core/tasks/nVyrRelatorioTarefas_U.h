@@ -57,6 +57,7 @@ struct TnVyrColunaLista {
     QString Campo;
     double Esquerda, Largura;
     bool Direita = false;
+    TnExpressaoRelatorio Texto = {};   // set: printed instead of the field
 };
 // A register's rows one a line under bold headings, counted at the end after
 // `contagem` ("Tipos:").

@@ -79,7 +79,7 @@ TEST_F(FrmCustos, RegistersOpenAndPrint) {
         QStringList Trechos;
     } casos[] = {
         {"TnVyrDMAtividade", "atividade.png", "nVyrRRAtividade",
-         {"Atividades", "Digitação de notas", "Conferência de guias", "Atividades: 2"}},
+         {"Atividades", "Digitação de notas 1 - Fiscal", "Conferência de guias 2 - Pessoal", "Atividades: 2"}},
         {"TnVyrDMTipoFormulario", "tipo_formulario.png", "nVyrRRTipoFormulario",
          {"Tipos de Formulários", "Folha A4 0,0500", "Formulário contínuo 0,1275", "Tipos: 2"}},
         {"TnVyrDMCustoEscrit", "custo_escrit.png", "nVyrRRCustoEscrit",
