@@ -20,6 +20,8 @@ PACKAGES=(
   libsodium-dev libsqlite3-dev
   # text files from Windows machines decoded by their byte-order mark or code page
   libicu-dev
+  # recurrence rules of the agenda (RFC 5545 RRULE)
+  libical-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # PostgreSQL server and client for the tests on that engine

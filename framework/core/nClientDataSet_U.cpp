@@ -804,12 +804,23 @@ void TnClientDataSet::Delete() {
         return;
     }
     if (FState == dsEdit) Cancel();
-    TnLinha* l = LinhaAtual();
-    if (!l) throw EnErro(QStringLiteral("Não há registro para excluir"));
-    if (BeforeDelete) BeforeDelete(*this);
-    const TnDelta d{ukDelete, l->Id, l->Originais.isEmpty() ? l->Valores : l->Originais, {}};
-    if (AutoApply && !TableName.isEmpty()) GravarDelta(d);
-    else if (nLogChanges && !TableName.isEmpty()) Registrar(d);
+    if (!LinhaAtual()) throw EnErro(QStringLiteral("Não há registro para excluir"));
+    const bool gravaAgora = AutoApply && !TableName.isEmpty();
+    // As with a post: a transaction that BeforeDelete opens ends with the delete.
+    TnDMConexao* conexao = gravaAgora ? (Conexao ? Conexao : nDMConexao) : nullptr;
+    const bool livre = conexao && !conexao->InTransaction();
+    TnDelta d{};
+    try {
+        if (BeforeDelete) BeforeDelete(*this);
+        const TnLinha* l = LinhaAtual();
+        d = {ukDelete, l->Id, l->Originais.isEmpty() ? l->Valores : l->Originais, {}};
+        if (gravaAgora) GravarDelta(d);
+        if (livre && conexao->InTransaction()) conexao->Commit();
+    } catch (...) {
+        if (livre && conexao->InTransaction()) conexao->RollBack();
+        throw;
+    }
+    if (!gravaAgora && nLogChanges && !TableName.isEmpty()) Registrar(d);
     const int cursor = FCursor;
     FLinhas.removeAt(FVisiveis[FCursor]);
     Reconstruir(0);

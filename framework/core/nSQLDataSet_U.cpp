@@ -112,6 +112,14 @@ std::unique_ptr<TnClientDataSet> ExecutarSQL(const QString& sql, const QVariantM
 
 void DestruirSQL(std::unique_ptr<TnClientDataSet>& dataSet) { dataSet.reset(); }
 
+int ExecutarSQLDireto(const QString& sql, const QVariantMap& parametros, TnDMConexao* conexao) {
+    TnFDQuery q(&ConexaoOu(conexao));
+    q.SetSQL(sql);
+    for (auto it = parametros.cbegin(); it != parametros.cend(); ++it) q.ParamByName(it.key(), it.value());
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
 QString ValorParaSQL(const QVariant& valor, TnTipoDado tipo) {
     if (valor.isNull() || !valor.isValid()) return QStringLiteral("null");
     const TnDialeto& d = DialetoAtual();

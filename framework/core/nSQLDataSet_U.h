@@ -21,6 +21,9 @@ std::unique_ptr<TnClientDataSet> ExecutarSQL(const QString& sql, const QVariantL
 std::unique_ptr<TnClientDataSet> ExecutarSQL(const QString& sql, const QVariantMap& parametros,
                                              TnDMConexao* conexao = nullptr);
 void DestruirSQL(std::unique_ptr<TnClientDataSet>& dataSet);
+// Runs a statement that returns no rows, its values bound by name; answers
+// the rows it changed.
+int ExecutarSQLDireto(const QString& sql, const QVariantMap& parametros, TnDMConexao* conexao = nullptr);
 
 // An SQL literal of the value: text quoted with quotes doubled, numbers
 // checked as numbers, dates in the engine's form; null as "null". A value that

@@ -169,6 +169,27 @@ TEST_F(DataSet, RowChangedByAnotherUserIsRefused) {
     EXPECT_EQ(ds->State(), dsEdit);
 }
 
+
+TEST_F(DataSet, WhatBeforeDeleteWritesInItsTransactionEndsWithTheDelete) {
+    auto ds = Abrir(true);
+    QString nome = "junto";
+    ds->BeforeDelete = [this, &nome](TnClientDataSet&) {
+        FConexao->StartTransaction();
+        FConexao->ExecuteDirect("update ITEM set NOME = '" + nome + "' where CODIGO = 3");
+    };
+    ds->First();
+    ds->Delete();   // both written
+    EXPECT_FALSE(FConexao->InTransaction());
+    EXPECT_EQ(Banco(), (QStringList{"2:dois:20.00", "3:junto:0.00"}));
+
+    FConexao->ExecuteDirect("delete from ITEM where CODIGO = 2");   // gone under the data set
+    nome = "outro";
+    ds->First();
+    EXPECT_THROW(ds->Delete(), EnBanco);
+    EXPECT_FALSE(FConexao->InTransaction());
+    EXPECT_EQ(Banco(), (QStringList{"3:junto:0.00"})) << "the refused delete undoes what came with it";
+    EXPECT_EQ(ds->RecordCount(), 2);
+}
 TEST(Campo, DateTimeTextsAsEnginesAndUsersWriteThem) {
     TnClientDataSet ds;
     const TnField& campo = ds.CriarCampo<TnDateTimeField>("MOMENTO");
