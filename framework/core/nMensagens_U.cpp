@@ -148,6 +148,17 @@ const TnMensagem Catalogo[] = {
     {"nVyrSUsuarioInvalido", "Informe o usuário."},
     {"nVyrSUsuarioAlteracao", "Você não tem permissão para alterar o tempo de uso de outro usuário."},
 
+    // Agenda
+    {"nVyrSAgendaSemDireito", "Não tem direito de agendar um compromisso para outro usuário"},
+    {"nVyrSAgendaAlterarOutroUsuario", "Não é permitido alterar um compromisso agendado por outro usuário"},
+    {"nVyrSAgendaExcluirOutroUsuario", "Não é permitido excluir um compromisso agendado por outro usuário"},
+    {"nVyrSAgendaConflito", "O usuário %1 já tem compromissos agendados neste mesmo período! Confirma o compromisso?"},
+    {"nVyrSAgendaUsuariosInvalidos", "Usuários de destino inválidos: %1"},
+    {"nVyrSAgendaRecorrenteConcluir",
+     "é um compromisso recorrente. Deseja concluir a série de compromisso ou só esta ocorrência?"},
+    {"nVyrSAgendaRecorrenteReiniciar",
+     "é um compromisso recorrente. Deseja reinicar a série de compromisso ou só esta ocorrência?"},
+
     // Office materials
     {"nVyrSExclusaoUnidadeMedida", "Deseja realmente excluir esta unidade de medida?"},
     {"nVyrSAtualizarUnidadeMedida",

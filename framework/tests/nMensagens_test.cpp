@@ -83,6 +83,8 @@ TEST(Mensagens, PlaceholdersMatchTheirCallers) {
         {"nVyrSUsuarioNaoCadastrado", 1},
         {"nFwSPaginaInternetInvalida", 1},
         {"nVyrSDoctoEstabRecusado", 4},
+        {"nVyrSAgendaConflito", 1},
+        {"nVyrSAgendaUsuariosInvalidos", 1},
     };
     static const QRegularExpression marca(QStringLiteral("%([0-9]+)"));
     for (const QString& id : nMensagemIds()) {

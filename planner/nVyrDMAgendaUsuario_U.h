@@ -1,0 +1,89 @@
+// Users' appointments (AGENDAUSUARIO): one row per appointment and user, a
+// booking for several users as rows sharing a group code (MULTIPLA), series
+// with their RRULE, stored occurrences; the listing of whose agenda, the
+// overlap check, concluding and reopening, and the menu's warning answer.
+#pragma once
+
+#include "nDMDataSet_U.h"
+#include "nModeloAgenda_U.h"
+
+#include <functional>
+
+class TnVyrDMAgendaUsuario : public TnDMClientDataSet {
+public:
+    explicit TnVyrDMAgendaUsuario(QObject* owner = nullptr);
+    ~TnVyrDMAgendaUsuario() override;
+
+    static TnTipoObjeto PegarTipoObjeto() { return ntoCadastro; }
+    static QString ChavePrimaria() { return QStringLiteral("CODIGOUSUARIOORIG;SEQAGENDA"); }
+    static TnDefinicaoForm Definicao();
+
+    void DataModuleCreate() override;
+
+    // The period the listing holds besides every series: the first day shown
+    // and the day after the last (the agenda screen and the reminder set it).
+    void DefinirPeriodo(const QDate& primeiro, const QDate& depoisDoUltimo);
+
+    // The group code of a booking: origin user in five digits, first number in ten.
+    static QString CodigoGrupo(int origem, qint64 seq);
+    // The user list typed for further destinations ("5;7..8") as an interval ("5;7-8").
+    static QString IntervaloUsuarios(const QString& lista);
+
+    // Whether the appointment may be stored for the destination user: when
+    // open appointments of his (rows, copies, occurrences of his series;
+    // a null conclusion counts as open) overlap it, the user is asked. The
+    // appointment itself (seq), and the occurrence (pai, indice) it stores,
+    // are left out of the count. Touching periods do not overlap.
+    static bool VerificaEventos(int destino, const QDateTime& inicio, const QDateTime& fim, qint64 seq = 0,
+                                qint64 pai = 0, int indice = -1);
+
+    // The warning: the logged user has an open appointment that started today
+    // (or runs since before), at the moment given.
+    bool PodeAvisarAgenda(const QDateTime& agora = QDateTime::currentDateTime()) const;
+
+    // ---- Concluding (1) and reopening (0)
+    enum TnEscopo { neOcorrencia, neSerie, neSerieAteAtual };
+    static qint64 getColor(int valor) { return valor == 0 ? nCorLabelPadrao : nCorLabelConcluido; }
+    // The listed rows as the scheduler shows them.
+    TnModeloAgenda Modelo() const;
+    // Asks the scope for a recurring appointment ("Série", "Série até essa
+    // Ocorrência", "Ocorrência"); any other answer does nothing.
+    void ConcluirCompromisso(const TnEventoAgenda& evento) { ConcluirOuReiniciar(evento, 1); }
+    void ReiniciarCompromisso(const TnEventoAgenda& evento) { ConcluirOuReiniciar(evento, 0); }
+    void ConcluirEvento(const TnEventoAgenda& evento, int valor);
+    void ConcluirSerie(const TnEventoAgenda& evento, int valor);
+    void ConcluirSerieAteAtual(const TnEventoAgenda& evento, int valor);
+
+protected:
+    void PrepararSQL(QString& sql) override;
+    using TnDMClientDataSet::DoMontarFiltro;
+    void DoMontarFiltro(QString& sql, QVariantMap& parametros) override;
+    void AtualizarParametro() override;
+    void ValidarDado() override;
+    void nClientDataSetAfterInsert(TnClientDataSet&) override;
+    void nClientDataSetBeforePost(TnClientDataSet&) override;
+    void nClientDataSetAfterPost(TnClientDataSet&) override;
+    void nClientDataSetBeforeDelete(TnClientDataSet&) override;
+
+private:
+    void CfgParamSQL();
+    int UsuarioLogado() const;
+    TnDMConexao& Conexao() const;
+    void ChecarDireitos(bool inserindo) const;
+    QList<int> UsuariosExistentes(const QString& lista) const;
+    void ReservarNumero();
+    void GravarCopias();
+    void PropagarAoGrupo();
+    void ExcluirDoGrupo();
+    void ConcluirOuReiniciar(const TnEventoAgenda& evento, int valor);
+    void PostarConclusao(int valor, const std::function<void()>& preencher);
+    void GravarConclusao(qint64 origem, qint64 seq, int valor);
+    void GravarOcorrencia(const TnEventoAgenda& ocorrencia, int valor);
+    const TnEventoAgenda& SerieDe(const TnModeloAgenda& modelo, const TnEventoAgenda& evento) const;
+
+    TnDataSetState FStateDataSet = dsBrowse;
+    QString FDestinosExtra;      // the further users of the post in progress
+    QList<int> FUsuariosCopia;   // who gets a copy of it
+    bool FGrupoMudou = false;
+    QVariantMap FParametros;     // the listing's, kept for every opening
+};
