@@ -155,8 +155,7 @@ void TnVyrDMAgendaUsuario::DoMontarFiltro(QString& sql, QVariantMap& parametros)
 void TnVyrDMAgendaUsuario::DefinirPeriodo(const QDate& primeiro, const QDate& depoisDoUltimo) {
     FParametros.insert(QStringLiteral("PeriodoVyrInicial"), QDateTime(primeiro, QTime(0, 0)));
     FParametros.insert(QStringLiteral("PeriodoVyrFinal"), QDateTime(depoisDoUltimo, QTime(0, 0)));
-    nClientDataSet->Params.insert(FParametros);
-    if (nClientDataSet->Active()) nClientDataSet->Refresh();
+    AtualizarDados();
 }
 
 void TnVyrDMAgendaUsuario::AtualizarParametro() {
@@ -174,7 +173,6 @@ void TnVyrDMAgendaUsuario::CfgParamSQL() {
     else if (!texto.isEmpty() && u != logado) origem1 = -1, origem2 = logado, destino = u;
     FParametros.insert({{QStringLiteral("Origem1"), origem1}, {QStringLiteral("Origem2"), origem2},
                         {QStringLiteral("Destino"), destino}});
-    if (nClientDataSet->Active()) nClientDataSet->Params.insert(FParametros);
 }
 
 // ---------------------------------------------------------------- a new appointment
@@ -339,7 +337,7 @@ void TnVyrDMAgendaUsuario::nClientDataSetAfterPost(TnClientDataSet&) {
     FDestinosExtra.clear();
     if (!FGrupoMudou) return;
     FGrupoMudou = false;
-    nClientDataSet->Refresh();
+    AtualizarDados();   // the copies and the group's rows as stored
 }
 
 // ---------------------------------------------------------------- deleting

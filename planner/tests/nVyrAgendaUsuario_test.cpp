@@ -267,6 +267,34 @@ TEST_F(AgendaGrupo, TheSelectionChoosesWhoseAppointmentsAreListed) {
     }
 }
 
+TEST_F(AgendaGrupo, WithASelectionTheListingKeepsThePeriodAndEverySeries) {
+    Inserir(1, 60, 1, "2027-03-09T22:00:00", "2027-03-10T01:00:00");   // runs into the period
+    Inserir(1, 61, 1, "2027-03-11T09:00:00", "2027-03-11T10:00:00");   // after it
+    Inserir(1, 62, 1, "2027-01-04T09:00:00", "2027-01-04T10:00:00", "0", {}, "FREQ=WEEKLY");
+    nDMDBXDataModel().SetExternalVar("gListarCompromisso", "");
+    nSelecaoAtiva();
+    TnVyrDMAgendaUsuario& r = Registro();
+    const auto seqs = [&r] {
+        QStringList l;
+        for (r.nClientDataSet->First(); !r.nClientDataSet->Eof(); r.nClientDataSet->Next())
+            l << r.nClientDataSet->FieldByName("SEQAGENDA").AsString();
+        return l;
+    };
+    EXPECT_EQ(seqs(), QStringList({"62"})) << "until a period is given, the series alone";
+    r.DefinirPeriodo(QDate(2027, 3, 10), QDate(2027, 3, 11));
+    EXPECT_EQ(seqs(), QStringList({"60", "62"}));
+}
+
+TEST_F(AgendaGrupo, ImportModeListsEveryRowWithADestination) {
+    Logar(2);
+    std::unique_ptr<TnDM> dm = CriarDM("TnVyrDMAgendaUsuario");
+    auto* r = dynamic_cast<TnVyrDMAgendaUsuario*>(dm.get());
+    ASSERT_NE(r, nullptr);
+    r->SetImportando(true);
+    r->Abrir();
+    EXPECT_EQ(r->nClientDataSet->RecordCount(), 5);
+}
+
 TEST_F(AgendaGrupo, TheUserSelectionSetsTheVariablesAndTheOpenAgendaListsAgain) {
     Logar(2, true);
     Inserir(2, 50, 5, "2027-03-10T16:00:00", "2027-03-10T17:00:00");
@@ -388,7 +416,7 @@ protected:
     }
     // "index:start:concluded" of each occurrence of series 10 from 2027-03-01 to 2027-03-08.
     QStringList Ocorrencias(TnVyrDMAgendaUsuario& r) {
-        r.nClientDataSet->Refresh();
+        r.AtualizarDados();
         QStringList l;
         const TnModeloAgenda m = r.Modelo();
         for (const TnEventoAgenda& e : m.EventosVisiveis(Em("2027-03-01T00:00:00"), Em("2027-03-08T00:00:00")))
