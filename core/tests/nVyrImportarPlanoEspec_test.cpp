@@ -145,6 +145,14 @@ TEST_F(ImportarPlanoEspec, ACodePastTheRegistersRangeIsRefused) {
 
 TEST_F(ImportarPlanoEspec, RunsAsAJob) {
     nDMDireitoUsuario.CriarUsuario(*FConexao, 9, "gerente", "segredo-1", true, "Administrador");
+    // A failed import is told and ends the job with a failure.
+    RecusarInsercao("CUSTOESCRIT", "new.CONTACTB = 4711", "conta bloqueada");
+    const TnSaida falha = RodarNvyr({"TnVyrDPImportarPlanoEspec", "pCodigoEmpresa=1", "pClassifConta=4"});
+    EXPECT_EQ(falha.Codigo, 1);
+    EXPECT_TRUE(falha.Linhas.contains("Ocorreu erro no processamento, processo cancelado!"))
+        << falha.Linhas.join('\n').toStdString() << falha.Erro.toStdString();
+    EXPECT_TRUE(Itens().isEmpty());
+    Executar(EhPostgreSQL() ? "drop trigger recusar on CUSTOESCRIT" : "drop trigger recusar_CUSTOESCRIT");
     const TnSaida s = RodarNvyr({"TnVyrDPImportarPlanoEspec", "pCodigoEmpresa=1", "pClassifConta=4"});
     ASSERT_EQ(s.Codigo, 0) << s.Erro.toStdString();
     EXPECT_EQ(s.Linhas.value(0), "Itens de custo importados: 3.");
