@@ -20,6 +20,7 @@ const QString RotuloTotal = QStringLiteral("Percentual de Rateio");
 }  // namespace
 
 TnDefinicaoForm TnVyrDMCustoEscritDepart::Definicao() {
+    using T = TnVyrDMCustoEscritDepart;
     return {
         {.Ordem = "CODIGOCUSTOESCRIT;CODIGODPTOESCRIT",
          .Menus = {{.Caption = "Custos X Departamentos Escritório",
@@ -30,7 +31,8 @@ TnDefinicaoForm TnVyrDMCustoEscritDepart::Definicao() {
          .CadCons = "nVyrDCCustoEscritDepart",
          .Relatorios = {"nVyrRRDepartamentoCustoEscrit", "nVyrRRCustoEscritDepartamento"}},
         {
-            nCampoSmallInt("CODIGOCUSTOESCRIT").Req().Dic("CODIGOCUSTOESCRIT").Max(4),
+            nCampoSmallInt("CODIGOCUSTOESCRIT").Req().Dic("CODIGOCUSTOESCRIT").Max(4)
+                .AoMudar(&T::nClientDataSetCODIGOCUSTOESCRITChange),
             nCampoSmallInt("CODIGODPTOESCRIT").Req().Dic("CODIGODPTOESCRIT").Max(4),
             nCampoBCD("PERCENTUALRATEIO", 2).Req().Label("Percentual Rateio").Display("##0.00").Digitos(5, 2).Max(7)
                 .Hint("Informe o percentual de rateio"),

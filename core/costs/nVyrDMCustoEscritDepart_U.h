@@ -19,6 +19,8 @@ public:
     // The current item's total the screen shows ("" before any).
     const QString& TotalMostrado() const { return FTotal; }
 
+    void nClientDataSetCODIGOCUSTOESCRITChange(TnField& campo) { ChecarConfigurarCampo(campo); }
+
 protected:
     void DepoisConfigurar(TnFormulario& form) override;
     void ConfigurarCampo(TnField* campo) override;

@@ -95,8 +95,14 @@ TEST_F(CustoEscritDepart, ScreenShowsTheItemsRunningTotal) {
     EXPECT_EQ(form.Total("Percentual de Rateio"), "5 - Aluguel: 90,00%");
     ASSERT_EQ(Gravar(5, 3, "10"), "ok");
     EXPECT_EQ(form.Total("Percentual de Rateio"), "5 - Aluguel: 100,00%");
+    // A new row's item typed: that item's stored total.
+    Ds().Append();
+    Ds().FieldByName("CODIGOCUSTOESCRIT").SetValue(7);
+    EXPECT_EQ(form.Total("Percentual de Rateio"), "7 - Energia: 25,00%");
+    Ds().Cancel();
+    ASSERT_TRUE(Ds().Locate("CODIGOCUSTOESCRIT;CODIGODPTOESCRIT", {5, 1}));
+    EXPECT_EQ(form.Total("Percentual de Rateio"), "5 - Aluguel: 100,00%");   // moving to a row follows its item
     ASSERT_TRUE(Ds().Locate("CODIGOCUSTOESCRIT;CODIGODPTOESCRIT", {7, 1}));
-    Registro().ChecarConfigurarCampo(Ds().FieldByName("CODIGOCUSTOESCRIT"));
     EXPECT_EQ(form.Total("Percentual de Rateio"), "7 - Energia: 25,00%");
     ASSERT_EQ(Excluir(Ds()), "ok");
     EXPECT_FALSE(form.Total("Percentual de Rateio").contains("25,00"));
