@@ -174,6 +174,7 @@ TnField& TnClientDataSet::AdicionarCampo(std::unique_ptr<TnField> campo) {
 void TnClientDataSet::LimparCampos() {
     if (Active()) throw EnErro(QStringLiteral("O conjunto de dados está aberto"));
     FFields.clear();
+    emit CamposMudaram();
 }
 
 void TnClientDataSet::RemoverCampo(const QString& nome) {

@@ -156,6 +156,7 @@ public:
 
 signals:
     void DadosMudaram();      // rows, order or filter changed
+    void CamposMudaram();     // fields dropped: views let go of them at once
     void RegistroMudou();     // current row moved or its values changed
     void EstadoMudou();
 

@@ -30,6 +30,10 @@ public:
     TnTabPowerParam* FindTab(const QString& caption) const;   // the first with that caption
     QStringList CaptionsTabs() const;
 
+    // The parameters sit above the tabs instead of on a first tab of their
+    // own (a few values that the tabs' results follow).
+    bool ParametrosAcima = false;
+
     // Told of each new tab, for the form to build its sheet.
     std::function<void(TnTabPowerParam&)> OnCriarTab;
 

@@ -84,6 +84,9 @@ public:
     void ConfigurarForm(TnFormulario& form);
     void DestruirForm();
     TnFormulario* Form() const { return FForm; }
+    // The registered form class the windows build for this process
+    // (nRegistrarFormProcesso); empty: the framework's process form.
+    virtual QString GetFormClass() const { return {}; }
     virtual void AntesConfigurar(TnFormulario&) {}
     virtual void DepoisConfigurar(TnFormulario&) {}
     // Before the form lets go: what a process made on it goes.

@@ -83,6 +83,10 @@ protected:
             .arg(expr, tamanho, preenchimento);
     }
     QString ComoTexto(const QString& expr) const override { return QStringLiteral("cast(%1 as text)").arg(expr); }
+    QString DiasEntre(const QString& ate, const QString& de) const override {
+        return QStringLiteral("cast(julianday(date(%1)) - julianday(date(%2)) as integer)").arg(ate, de);
+    }
+    QString DataAtual() const override { return QStringLiteral("date('now', 'localtime')"); }
 };
 
 // ---------------------------------------------------------------------------
@@ -142,6 +146,10 @@ protected:
         return QStringLiteral("lpad(cast(%1 as text), %2, %3)").arg(expr, tamanho, preenchimento);
     }
     QString ComoTexto(const QString& expr) const override { return QStringLiteral("cast(%1 as text)").arg(expr); }
+    QString DiasEntre(const QString& ate, const QString& de) const override {
+        return QStringLiteral("(cast(%1 as date) - cast(%2 as date))").arg(ate, de);
+    }
+    QString DataAtual() const override { return QStringLiteral("current_date"); }
 };
 
 // Splits "a, b(c, d), 'e,f'" at top-level commas.
@@ -236,6 +244,8 @@ QString TnDialeto::TraduzirEscapes(const QString& sql) const {
             if (nome == QLatin1String("EXTRACT") && args.size() == 2) r += Extrair(args[0], args[1]);
             else if (nome == QLatin1String("LPAD") && args.size() == 3) r += Lpad(args[0], args[1], args[2]);
             else if (nome == QLatin1String("CAST_TEXT") && args.size() == 1) r += ComoTexto(args[0]);
+            else if (nome == QLatin1String("DAYS") && args.size() == 2) r += DiasEntre(args[0], args[1]);
+            else if (nome == QLatin1String("TODAY") && f.captured(2).trimmed().isEmpty()) r += DataAtual();
             else if (nome == QLatin1String("MONTHKEY") && args.size() == 1)
                 r += QStringLiteral("(%1 || %2)").arg(Lpad(ComoTexto(Extrair(QStringLiteral("MONTH"), args[0])),
                                                              QStringLiteral("2"), QStringLiteral("'0'")),

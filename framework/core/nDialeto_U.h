@@ -67,6 +67,10 @@ protected:
     virtual QString Extrair(const QString& parte, const QString& expr) const = 0;
     virtual QString Lpad(const QString& expr, const QString& tamanho, const QString& preenchimento) const = 0;
     virtual QString ComoTexto(const QString& expr) const = 0;
+    // Whole days from the date de to the date ate ({DAYS(ate, de)}), and the
+    // server's current date ({TODAY()}).
+    virtual QString DiasEntre(const QString& ate, const QString& de) const = 0;
+    virtual QString DataAtual() const = 0;
 };
 
 QString nFormatoDataHora();   // "yyyy-MM-dd hh:mm:ss.zzz"

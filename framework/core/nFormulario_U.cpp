@@ -9,6 +9,11 @@ QString TnFormulario::NomeAcaoBotao(const QString& nome) {
     return QStringLiteral("act") + n;
 }
 
+QString TnFormulario::CaptionEncaixe(const QString& caption) {
+    const qsizetype doisPontos = caption.indexOf(QLatin1Char(':'));
+    return (doisPontos < 0 ? caption : caption.mid(doisPontos + 1)).trimmed();
+}
+
 TnAction& TnFormulario::CriarToolButton(const QString& nome, const QString& hint, int imagem,
                                         const TnExecuteHandler& clique, const QString& atalho) {
     TnAction& a = Acoes().Adicionar();

@@ -12,7 +12,10 @@
 #include <functional>
 
 class TnControleForm;
+class TnDMPowerParam;
 class TnpqPowerParam;
+struct TnGradeProcesso;
+struct TnTabPowerParam;
 
 class TnFormulario {
 public:
@@ -129,7 +132,36 @@ public:
         (void)controles;
     }
 
+    // ---- What a process shows on its tabs, stacked in the order asked: a
+    // grid, or the read-only display of a parameter set (the set outlives
+    // the form). AtualizarExibicoes shows the sets' values again.
+    virtual void CriarGrade(TnTabPowerParam& aba, const TnGradeProcesso& grade) {
+        (void)aba;
+        (void)grade;
+    }
+    virtual void ExibirParametros(TnTabPowerParam& aba, TnpqPowerParam& conjunto) {
+        (void)aba;
+        (void)conjunto;
+    }
+    virtual void AtualizarExibicoes() {}
+
+    // ---- A form hosting other processes' forms: a vertical bar of buttons
+    // on its left, and a page control where each process's form sits
+    // borderless in a tab of its own (its caption after the first ":").
+    virtual void CriarBotaoLateral(const QString& caption, int imagem, std::function<void()> clique) {
+        (void)caption;
+        (void)imagem;
+        (void)clique;
+    }
+    virtual void EncaixarProcesso(TnDMPowerParam& processo) { (void)processo; }
+    // Frees every docked form (their processes stay the caller's).
+    virtual void LiberarEncaixados() {}
+    virtual void AtivarEncaixado(int indice) { (void)indice; }
+
     static QString NomeAcaoBotao(const QString& nome);
+    // The tab caption of a docked form: its caption after the first ":",
+    // trimmed, or the whole caption trimmed.
+    static QString CaptionEncaixe(const QString& caption);
 };
 
 class TnFormularioHeadless : public TnFormulario {
@@ -147,12 +179,27 @@ public:
     QString TextoPainelStatus(int painel) const { return FPaineis.value(painel - 1); }
     void DefinirTotal(const QString& caption, const QString& texto) override { FTotais.insert(caption, texto); }
     QString Total(const QString& caption) const override { return FTotais.value(caption); }
+    void CriarBotaoLateral(const QString& caption, int, std::function<void()> clique) override {
+        FBotoes.insert(caption, std::move(clique));
+    }
+    // Presses a side button as the user would; false when there is none.
+    bool ClicarBotaoLateral(const QString& caption) {
+        const auto it = FBotoes.constFind(caption);
+        if (it == FBotoes.constEnd()) return false;
+        (*it)();
+        return true;
+    }
+    void EncaixarProcesso(TnDMPowerParam& processo) override { FEncaixados << &processo; }
+    void LiberarEncaixados() override { FEncaixados.clear(); }
+    const QList<TnDMPowerParam*>& Encaixados() const { return FEncaixados; }
 
 private:
     bool FVisual;
     TnActionList FAcoes;
     QStringList FPaineis;   // the added panels, from index 1
     QHash<QString, QString> FTotais;
+    QHash<QString, std::function<void()>> FBotoes;
+    QList<TnDMPowerParam*> FEncaixados;
 };
 
 class TnDMDataSet;

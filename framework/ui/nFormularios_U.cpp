@@ -33,6 +33,11 @@ QMap<QString, TnFabricaForm>& Fabricas() {
     return *f;
 }
 
+QMap<QString, TnFabricaFormProcesso>& FabricasProcesso() {
+    static auto* f = new QMap<QString, TnFabricaFormProcesso>;
+    return *f;
+}
+
 // Which package registered each form class: closing it forgets them while its
 // code is still loaded (a factory left behind would point into nothing).
 QMap<QString, QString>& PacotesDasFabricas() {
@@ -42,6 +47,7 @@ QMap<QString, QString>& PacotesDasFabricas() {
             for (auto it = PacotesDasFabricas().begin(); it != PacotesDasFabricas().end();) {
                 if (it.value().compare(pacote, Qt::CaseInsensitive) == 0) {
                     Fabricas().remove(it.key());
+                    FabricasProcesso().remove(it.key());
                     it = PacotesDasFabricas().erase(it);
                 } else {
                     ++it;
@@ -128,6 +134,19 @@ void nRegistrarForm(const QString& nomeClasse, const TnFabricaForm& fabrica) {
 }
 
 bool nFormRegistrado(const QString& nomeClasse) { return Fabricas().contains(nomeClasse.toUpper()); }
+
+void nRegistrarFormProcesso(const QString& nomeClasse, const TnFabricaFormProcesso& fabrica) {
+    FabricasProcesso().insert(nomeClasse.toUpper(), fabrica);
+    PacotesDasFabricas().insert(nomeClasse.toUpper(), nPacoteCorrente());
+}
+
+bool nFormProcessoRegistrado(const QString& nomeClasse) { return FabricasProcesso().contains(nomeClasse.toUpper()); }
+
+TnFabricaFormProcesso nFabricaFormProcesso(const QString& nomeClasse) {
+    const auto it = FabricasProcesso().constFind(nomeClasse.toUpper());
+    if (it == FabricasProcesso().constEnd()) throw EnErro(QStringLiteral("Formulário não registrado: %1").arg(nomeClasse));
+    return *it;
+}
 
 QString nClasseForm(const TnDM& dm) { return dm.property("ClasseForm").toString(); }
 

@@ -45,6 +45,27 @@ QString nClasseForm(const TnDM& dm);
                             true);                                                                \
     }
 
+// ---- Process form classes by name: a process whose GetFormClass names one
+// gets that form (a host of other forms, say) instead of the framework's.
+class TnDMPowerParam;
+class TnFrmPowerParam;
+using TnFabricaFormProcesso = std::function<TnFrmPowerParam*(TnDMPowerParam& processo, QWidget* parent)>;
+void nRegistrarFormProcesso(const QString& nomeClasse, const TnFabricaFormProcesso& fabrica);
+bool nFormProcessoRegistrado(const QString& nomeClasse);
+// The factory registered for the class; raises EnErro when there is none.
+TnFabricaFormProcesso nFabricaFormProcesso(const QString& nomeClasse);
+
+// In the form's unit: N_REGISTRAR_FORM_PROCESSO(TnVyrFPConsultaGeral)
+#define N_REGISTRAR_FORM_PROCESSO(T)                                                                 \
+    namespace {                                                                                      \
+    const bool nFormProcesso_##T = (nRegistrarFormProcesso(QStringLiteral(#T),                      \
+                                                           [](TnDMPowerParam& p, QWidget* parent) { \
+                                                               return static_cast<TnFrmPowerParam*>( \
+                                                                   new T(p, parent));               \
+                                                           }),                                      \
+                                    true);                                                           \
+    }
+
 // The form of the module's kind, built (Montar) and not shown; the data set is
 // opened first when it is not. With dono the form frees the module when it goes.
 TnFrmVisDataSet* nCriarFormDataSet(TnDMDataSet* dm, bool dono, QWidget* parent = nullptr);

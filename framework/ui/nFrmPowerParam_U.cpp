@@ -9,6 +9,11 @@
 #include "nFraListaMensagem_U.h"
 #include "nFraParametros_U.h"
 #include "nFraProgresso_U.h"
+#include "nBarraBotoes_U.h"
+#include "nFormularios_U.h"
+#include "nFraExibicaoParametros_U.h"
+#include "nGradeDataSet_U.h"
+#include "nGradeProcesso_U.h"
 #include "nEditor_U.h"
 #include "nModeloDataSet_U.h"
 
@@ -21,6 +26,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QShortcut>
 #include <QSplitter>
 #include <QHeaderView>
 #include <QTabWidget>
@@ -125,6 +133,7 @@ TnFrmPowerParam::~TnFrmPowerParam() {
     FMensagem->Desligar();
     FArvore->Desligar();
     FParametros->Esquecer();
+    for (TnFraExibicaoParametros* e : std::as_const(FExibicoes)) e->Esquecer();
     if (auto* tab = qobject_cast<TnDMPowerParamTab*>(FProcesso)) {
         tab->OnCriarTab = nullptr;
         for (int i = 0; i < tab->TabCount(); ++i) tab->Tab(i).Pagina = nullptr;
@@ -137,6 +146,7 @@ void TnFrmPowerParam::Esquecer() {
     FMensagem->Esquecer();
     FArvore->Esquecer();
     FParametros->Esquecer();
+    for (TnFraExibicaoParametros* e : std::as_const(FExibicoes)) e->Esquecer();
 }
 
 void TnFrmPowerParam::MontarJanela() {
@@ -145,10 +155,20 @@ void TnFrmPowerParam::MontarJanela() {
     FBarra->setVisible(false);
 
     QWidget* topo = FParametros;
-    if (qobject_cast<TnDMPowerParamTab*>(FProcesso)) {
+    if (auto* tab = qobject_cast<TnDMPowerParamTab*>(FProcesso)) {
         FAbas = new QTabWidget;
-        FAbas->addTab(FParametros, QStringLiteral("Parâmetros"));
-        topo = FAbas;
+        FAbas->setObjectName(QStringLiteral("Abas"));
+        if (tab->ParametrosAcima) {
+            topo = new QWidget;
+            auto* pilha = new QVBoxLayout(topo);
+            pilha->setContentsMargins(0, 0, 0, 0);
+            pilha->addWidget(FParametros);
+            pilha->addWidget(FAbas, 1);
+        } else {
+            FAbas->addTab(FParametros, QStringLiteral("Parâmetros"));
+            topo = FAbas;
+        }
+        CriarAtalhosAbas();
     }
     FDivisor = new QSplitter(Qt::Vertical);
     FDivisor->addWidget(topo);
@@ -165,10 +185,17 @@ void TnFrmPowerParam::MontarJanela() {
     botoes->addWidget(FBotaoExecutar);
     botoes->addWidget(fechar);
 
-    auto* layout = new QVBoxLayout(this);
+    FLayoutExterno = new QHBoxLayout(this);
+    FLayoutExterno->setContentsMargins(0, 0, 0, 0);
+    auto* layout = new QVBoxLayout;
+    FLayoutExterno->addLayout(layout, 1);
     layout->addWidget(FBarra);
     layout->addWidget(FDivisor, 1);
-    layout->addLayout(botoes);
+    FBotoesRodape = new QWidget;
+    FBotoesRodape->setLayout(botoes);
+    botoes->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FBotoesRodape);
+    FFechar = fechar;
     CriarAtalhosExecutar();
 }
 
@@ -227,6 +254,7 @@ void TnFrmPowerParam::CriarAtalhosExecutar() {
     connect(FAtalhoExecutar, &QAction::triggered, this, &TnFrmPowerParam::Executar);
     addAction(FAtalhoExecutar);
     auto* sair = new QAction(this);
+    FAtalhoSair = sair;
     sair->setShortcut(Qt::Key_Escape);
     sair->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     connect(sair, &QAction::triggered, this, &QWidget::close);
@@ -370,6 +398,7 @@ void TnFrmPowerParam::AtualizarControles() {
         else setWindowTitle(FProcesso->NomeClasse());
     }
     FParametros->Atualizar();
+    AtualizarExibicoes();
     // With the tree shown the list appears once it has lines.
     if (FProcesso->MsgTreeExibir()) FMensagem->setVisible(FProcesso->Mensagem.Count() > 0);
     AtualizarAcoes();
@@ -449,6 +478,8 @@ QStringList TnFrmPowerParam::Valores() const {
 
 TnFrmPowerParam* nCriarFormProcesso(TnDMPowerParam* processo, QWidget* parent) {
     if (!processo) throw EnErro(QStringLiteral("Processo inexistente."));
+    const QString classe = processo->GetFormClass();
+    if (!classe.isEmpty()) return nFabricaFormProcesso(classe)(*processo, parent);
     return new TnFrmPowerParam(*processo, parent);
 }
 
@@ -478,4 +509,153 @@ bool nEditarParametros(TnpqPowerParam& parametros, const QString& titulo, QWidge
         if (TnItemPowerParam* item = parametros.Find(c.Nome); item && item->Valor() != c.Valor()) item->SetValue(c.Valor());
     }
     return true;
+}
+
+// ---- Tabs a process fills
+
+void TnFrmPowerParam::CriarAtalhosAbas() {
+    for (auto [tecla, passo] : {std::pair{Qt::Key_Right, 1}, std::pair{Qt::Key_Left, -1}}) {
+        auto* a = new QShortcut(QKeySequence(Qt::CTRL | tecla), FAbas, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+        connect(a, &QShortcut::activated, this, [this, passo = passo] {
+            const int n = FAbas->count();
+            if (n > 0) FAbas->setCurrentIndex((FAbas->currentIndex() + passo + n) % n);
+        });
+    }
+}
+
+QSplitter* TnFrmPowerParam::DivisorDaAba(TnTabPowerParam& aba) {
+    auto* pagina = qobject_cast<QWidget*>(aba.Pagina);
+    if (!pagina) throw EnErro(QStringLiteral("A aba %1 não tem página.").arg(aba.Caption));
+    auto* d = pagina->findChild<QSplitter*>(QStringLiteral("Divisor"), Qt::FindDirectChildrenOnly);
+    if (!d) {
+        d = new QSplitter(Qt::Vertical, pagina);
+        d->setObjectName(QStringLiteral("Divisor"));
+        d->setChildrenCollapsible(false);
+        pagina->layout()->setContentsMargins(0, 0, 0, 0);
+        pagina->layout()->addWidget(d);
+    }
+    return d;
+}
+
+void TnFrmPowerParam::CriarGrade(TnTabPowerParam& aba, const TnGradeProcesso& def) {
+    QSplitter* divisor = DivisorDaAba(aba);
+    auto* g = new TnGradeDataSet(def.DataSet);
+    g->setObjectName(def.Nome);
+    g->SetOrdenarPorTitulo(def.OrdenarPorTitulo);
+    g->SetSelecaoMultipla(def.SelecaoMultipla);
+    g->SetEstiloLinha(def.EstiloLinha);
+    g->SetColunasFixas(def.ColunasFixas);
+    g->horizontalHeader()->setStretchLastSection(true);
+    // The process may go before its form: its steps are not called then.
+    auto vivo = [this](const std::function<void()>& passo) {
+        return [this, passo] {
+            if (FProcesso && passo) passo();
+        };
+    };
+    if (def.Detalhe) {
+        auto* detalhe = new TnGradeDataSet(def.Detalhe);
+        detalhe->setObjectName(def.Nome + QStringLiteral("Detalhe"));
+        detalhe->horizontalHeader()->setStretchLastSection(true);
+        connect(detalhe->Modelo(), &QAbstractItemModel::modelReset, detalhe,
+                [detalhe] { detalhe->Modelo()->AjustarColunas(*detalhe); });
+        g->SetPainelDetalhe(detalhe);
+        g->AoAbrirDetalhe = vivo(def.AoAbrirDetalhe);
+        g->AoFecharDetalhe = vivo(def.AoFecharDetalhe);
+    }
+    if (def.AoSelecionar)
+        connect(g, &TnGradeDataSet::SelecaoMudou, this, [this, g, f = def.AoSelecionar] {
+            if (FProcesso) f(g->LinhasSelecionadas());
+        });
+    connect(g->Modelo(), &QAbstractItemModel::modelReset, g, [g] { g->Modelo()->AjustarColunas(*g); });
+    g->Modelo()->AjustarColunas(*g);
+    divisor->addWidget(g);
+    divisor->setStretchFactor(divisor->indexOf(g), def.Preencher ? 1 : 0);
+    FGrades << g;
+}
+
+void TnFrmPowerParam::ExibirParametros(TnTabPowerParam& aba, TnpqPowerParam& conjunto) {
+    QSplitter* divisor = DivisorDaAba(aba);
+    auto* exibicao = new TnFraExibicaoParametros(conjunto);
+    auto* rolagem = new QScrollArea;
+    rolagem->setWidgetResizable(true);
+    rolagem->setFrameShape(QFrame::NoFrame);
+    rolagem->setWidget(exibicao);
+    rolagem->verticalScrollBar()->setSingleStep(15);
+    divisor->addWidget(rolagem);
+    divisor->setStretchFactor(divisor->indexOf(rolagem), 1);
+    FExibicoes << exibicao;
+}
+
+void TnFrmPowerParam::AtualizarExibicoes() {
+    for (TnFraExibicaoParametros* e : std::as_const(FExibicoes)) e->Atualizar();
+}
+
+// ---- Hosting other processes' forms
+
+void TnFrmPowerParam::CriarBotaoLateral(const QString& caption, int imagem, std::function<void()> clique) {
+    if (!FLateral) {
+        FLateral = new TnBarraBotoes;
+        FLayoutExterno->insertWidget(0, FLateral);
+    }
+    QToolButton* b = FLateral->Adicionar(caption, imagem);
+    connect(b, &QToolButton::clicked, this, [this, clique = std::move(clique)] {
+        // What was typed in the docked forms counts, as if each had run.
+        if (FEncaixe)
+            for (auto* f : FEncaixe->findChildren<TnFrmPowerParam*>())
+                if (f->Parametros()) f->Parametros()->Gravar();
+        if (FProcesso) Rodar(clique);
+    });
+}
+
+QTabWidget* TnFrmPowerParam::Encaixe() {
+    if (!FEncaixe) {
+        FEncaixe = new QTabWidget;
+        FEncaixe->setObjectName(QStringLiteral("pgEncaixe"));
+        FDivisor->insertWidget(0, FEncaixe);
+        FDivisor->setStretchFactor(0, 1);
+    }
+    return FEncaixe;
+}
+
+void TnFrmPowerParam::EncaixarProcesso(TnDMPowerParam& processo) {
+    QTabWidget* abas = Encaixe();
+    TnFrmPowerParam* f = nCriarFormProcesso(&processo);
+    f->SetEncaixado(true);
+    auto* aba = new QWidget;
+    aba->setObjectName(QStringLiteral("tab") + QString::fromLatin1(processo.metaObject()->className()).mid(1));
+    auto* layout = new QVBoxLayout(aba);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(f);
+    abas->addTab(aba, CaptionEncaixe(f->windowTitle()));
+    f->show();
+    abas->setCurrentWidget(aba);
+    f->SetarFocoPrimeiro();
+}
+
+void TnFrmPowerParam::LiberarEncaixados() {
+    if (!FEncaixe) return;
+    while (FEncaixe->count() > 0) delete FEncaixe->widget(FEncaixe->currentIndex() >= 0 ? FEncaixe->currentIndex() : 0);
+}
+
+void TnFrmPowerParam::AtivarEncaixado(int indice) {
+    if (FEncaixe && indice >= 0 && indice < FEncaixe->count()) FEncaixe->setCurrentIndex(indice);
+}
+
+void TnFrmPowerParam::SetEncaixado(bool ligado) {
+    setWindowFlags(ligado ? Qt::Widget : Qt::Window);
+    FFechar->setVisible(!ligado);
+    FAtalhoSair->setEnabled(!ligado);
+    // Messages show once there are some; an empty pane would take the tab's room.
+    FMensagem->setVisible(!ligado || FProcesso->Mensagem.Count() > 0);
+}
+
+void TnFrmPowerParam::SomenteEncaixe() {
+    FParametros->hide();
+    FMensagem->hide();
+    FArvore->hide();
+    FProgresso->hide();
+    FDivisor->widget(FDivisor->count() - 1)->hide();
+    FBotoesRodape->hide();
+    FAtalhoExecutar->setEnabled(false);
+    FSomenteEncaixe = true;
 }

@@ -14,6 +14,11 @@
 #include <functional>
 
 class QAction;
+class QHBoxLayout;
+class TnBarraBotoes;
+class TnFraExibicaoParametros;
+class TnGradeDataSet;
+struct TnGradeProcesso;
 class QMenu;
 class QPushButton;
 class QSplitter;
@@ -74,10 +79,30 @@ public:
     void DefinirLargura(const QString& nome, int pixels) override;
     void DefinirMenuPopup(const QString& nome, const QList<TnAction*>& itens) override;
     void AoSairComTecla(const QString& nome, std::function<void()> acao) override;
+    void CriarGrade(TnTabPowerParam& aba, const TnGradeProcesso& grade) override;
+    void ExibirParametros(TnTabPowerParam& aba, TnpqPowerParam& conjunto) override;
+    void AtualizarExibicoes() override;
+    void CriarBotaoLateral(const QString& caption, int imagem, std::function<void()> clique) override;
+    void EncaixarProcesso(TnDMPowerParam& processo) override;
+    void LiberarEncaixados() override;
+    void AtivarEncaixado(int indice) override;
+
+    // The grids and displays a process asked for, in order.
+    const QList<TnGradeDataSet*>& Grades() const { return FGrades; }
+    const QList<TnFraExibicaoParametros*>& Exibicoes() const { return FExibicoes; }
+    TnBarraBotoes* BarraLateral() const { return FLateral; }
+    // The page control of the docked forms; nullptr until one is docked.
+    QTabWidget* AbasEncaixe() const { return FEncaixe; }
+    // Sits borderless inside another form: no close button, Escape does not
+    // close it, the message pane only once there are messages.
+    void SetEncaixado(bool ligado);
 
     QSize sizeHint() const override;
 
 protected:
+    // A host of docked forms: only the side bar and the page control show
+    // (no parameters, messages or buttons; the execute keys do nothing).
+    void SomenteEncaixe();
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
 
@@ -96,6 +121,9 @@ private:
     bool PerderDigitados();
     QStringList Valores() const;
     void RodarAcao(TnAction& a);
+    void CriarAtalhosAbas();
+    QSplitter* DivisorDaAba(TnTabPowerParam& aba);
+    QTabWidget* Encaixe();
 
     TnDMPowerParam* FProcesso;
     QMetaObject::Connection FDestruido;
@@ -110,6 +138,15 @@ private:
     QToolBar* FBarra = nullptr;
     QSplitter* FDivisor = nullptr;
     QPushButton* FBotaoExecutar = nullptr;
+    QPushButton* FFechar = nullptr;
+    QWidget* FBotoesRodape = nullptr;
+    QHBoxLayout* FLayoutExterno = nullptr;
+    QAction* FAtalhoSair = nullptr;
+    TnBarraBotoes* FLateral = nullptr;
+    QTabWidget* FEncaixe = nullptr;
+    QList<TnGradeDataSet*> FGrades;
+    QList<TnFraExibicaoParametros*> FExibicoes;
+    bool FSomenteEncaixe = false;
     QAction* FAtalhoExecutar = nullptr;
     QHash<TnAction*, QAction*> FBotoes;
     QHash<QString, QMenu*> FMenus;

@@ -3,8 +3,11 @@
 #include "nClientDataSet_U.h"
 #include "nDataUtil_U.h"
 #include "nDecimal_U.h"
+#include "nOrdemDataSet_U.h"
 
 #include <QAbstractItemView>
+#include <QColor>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -89,6 +92,7 @@ TnModeloDataSet::TnModeloDataSet(TnClientDataSet* dataSet, QObject* parent)
     connect(dataSet, &TnClientDataSet::DadosMudaram, this, &TnModeloDataSet::Reiniciar);
     connect(dataSet, &TnClientDataSet::RegistroMudou, this, &TnModeloDataSet::RegistroMudou);
     connect(dataSet, &TnClientDataSet::EstadoMudou, this, &TnModeloDataSet::EstadoMudou);
+    connect(dataSet, &TnClientDataSet::CamposMudaram, this, &TnModeloDataSet::AtualizarColunas);
     // Its fields go with it: a view asking afterwards finds no columns.
     connect(dataSet, &QObject::destroyed, this, [this] {
         beginResetModel();
@@ -107,12 +111,16 @@ QString TnModeloDataSet::TextoCelula(TnClientDataSet& ds, int recNo, TnField& f)
     return Ajustar(f, TextoExibicao(f, v));
 }
 
-void TnModeloDataSet::AtualizarColunas() {
-    beginResetModel();
+void TnModeloDataSet::LerCampos() {
     FCampos.clear();
     if (FDataSet)
         for (int i = 0; i < FDataSet->FieldCount(); ++i)
             if (FDataSet->Fields(i).Visible) FCampos << &FDataSet->Fields(i);
+}
+
+void TnModeloDataSet::AtualizarColunas() {
+    beginResetModel();
+    LerCampos();
     FComInsercao = Inserindo();
     FBuscadas = std::min(Linhas(), std::max(FBuscadas, Bloco));
     endResetModel();
@@ -159,6 +167,8 @@ void TnModeloDataSet::Reiniciar() {
     // Keep what the view had: a refresh must not send it back to the top.
     const int antes = FBuscadas;
     beginResetModel();
+    // A table rebuilt with other fields (a result laid out per run) shows them.
+    LerCampos();
     FComInsercao = Inserindo();
     FBuscadas = std::min(Linhas(), std::max({antes, Bloco, Linha() + 1}));
     endResetModel();
@@ -220,8 +230,27 @@ QVariant TnModeloDataSet::data(const QModelIndex& index, int role) const {
         return TextoCelula(*FDataSet, index.row() + 1, *f);
     }
     case Qt::TextAlignmentRole: return Alinhamento(*f);
+    case Qt::BackgroundRole:
+    case Qt::ForegroundRole:
+    case Qt::FontRole: return EstiloCelula(index.row() + 1, role);
     default: return {};
     }
+}
+
+QVariant TnModeloDataSet::EstiloCelula(int recNo, int role) const {
+    if (!EstiloLinha || recNo > FDataSet->RecordCount()) return {};
+    TnEstiloLinha estilo;
+    EstiloLinha(*FDataSet, recNo, estilo);
+    if (role == Qt::BackgroundRole) return estilo.Cor.isEmpty() ? QVariant() : QVariant(QColor(estilo.Cor));
+    if (role == Qt::ForegroundRole) return estilo.CorFonte.isEmpty() ? QVariant() : QVariant(QColor(estilo.CorFonte));
+    if (!estilo.Negrito) return {};
+    QFont fonte;
+    fonte.setBold(true);
+    return fonte;
+}
+
+bool TnModeloDataSet::Ordenado(const TnField& f) const {
+    return nCampoNaOrdem(*FDataSet, f.FieldName);
 }
 
 // A value list shows texts: they read from the left, whatever the stored type.
@@ -233,9 +262,13 @@ int TnModeloDataSet::Alinhamento(const TnField& f) {
 }
 
 QVariant TnModeloDataSet::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Vertical) return role == Qt::DisplayRole ? QVariant(section + 1) : QVariant();
+    if (orientation == Qt::Vertical) {
+        if (role != Qt::DisplayRole) return {};
+        return TextoLinha ? QVariant(TextoLinha(section)) : QVariant(section + 1);
+    }
     TnField* f = Campo(section);
     if (!f) return {};
+    if (role == Qt::BackgroundRole && MarcarOrdenados && Ordenado(*f)) return QColor(Qt::yellow);
     if (role == Qt::DisplayRole) return f->Label();
     if (role == Qt::ToolTipRole) return f->Definicao.Hint.isEmpty() ? f->Label() : f->Definicao.Hint;
     if (role == Qt::TextAlignmentRole) return Alinhamento(*f);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "nClientDataSet_U.h"
+#include "nOrdemDataSet_U.h"
 
 #include <QAbstractTableModel>
 #include <QPointer>
@@ -41,6 +42,13 @@ public:
     // Keeps the view's current row and the data set's in step, both ways.
     void Ligar(QAbstractItemView* view);
 
+    // Titles of the fields the rows are ordered by show in yellow.
+    bool MarcarOrdenados = false;
+    // A row's colour, font colour and weight, asked for each row shown.
+    TnEstiloLinhaHook EstiloLinha;
+    // The row headers' texts; empty: the row's number.
+    std::function<QString(int linha)> TextoLinha;
+
     // Told when moving the data set from the view fails (a pending row refused).
     std::function<void(const std::exception&)> OnErro;
 
@@ -62,6 +70,9 @@ signals:
 
 private:
     bool Inserindo() const;
+    void LerCampos();
+    QVariant EstiloCelula(int recNo, int role) const;
+    bool Ordenado(const TnField& f) const;
     int Linhas() const;   // rows of the data set, the inserted one included
     void Reiniciar();
     void RegistroMudou();

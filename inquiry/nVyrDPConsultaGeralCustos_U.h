@@ -1,0 +1,39 @@
+// "Custos": month by month over a date range, what a company costs the
+// office (by time, by module entries) and the printed pages and usage time
+// of its entries' calculation, with the month's average. Each run lays out
+// the month columns of its range; the values stay numbers (they sort as
+// numbers) and show as money, counts or hours by the row's kind.
+#pragma once
+
+#include "nClientDataSet_U.h"
+#include "nDMPowerParamTab_U.h"
+
+class TnVyrDPConsultaGeralCustos : public TnDMPowerParamTab {
+    Q_OBJECT
+public:
+    explicit TnVyrDPConsultaGeralCustos(QObject* owner = nullptr);
+
+    static TnPerModulos Modulos();
+    static TnDefinicaoForm Definicao();
+
+    void Executar() override;
+    void DepoisConfigurar(TnFormulario& form) override;
+    void MostrarDetalhe();
+    int NumMeses() const { return FNumMeses; }
+    // The month column's name: "032023".
+    static QString NomeColunaMes(QDate mes);
+
+    TnClientDataSet* const nClientDataSet = new TnClientDataSet(this);
+    TnClientDataSet* const nClientDataSetDet = new TnClientDataSet(this);
+
+private:
+    void MontarColunas(TnClientDataSet& ds, const char* campoInfo, const char* labelInfo);
+    // One summary row (and its one-line detail when detalhe is given) of a
+    // column of the monthly totals table, the months without a row 0.
+    void CarregarTotais(const char* tabela, const char* coluna, int tipo, const char* info, const char* detalhe);
+    void Linha(TnClientDataSet& ds, const char* campoInfo, int tipo, const QString& info,
+               const QHash<QDate, TnDecimal>& valores);
+
+    int FNumMeses = 0;
+    QDate FPrimeiroMes;
+};
