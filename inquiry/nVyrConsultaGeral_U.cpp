@@ -3,6 +3,7 @@
 #include "nClientDataSet_U.h"
 #include "nFormulario_U.h"
 #include "nGradeProcesso_U.h"
+#include "nSQLDataSet_U.h"
 
 TnDefinicaoForm nVyrDefinicaoPainel(const char* caption, bool menu) {
     TnDefinicaoForm d;
@@ -27,8 +28,10 @@ void nVyrAnexarLinha(TnClientDataSet& destino, const TnClientDataSet& origem, co
     destino.Append();
     for (int i = 0; i < destino.FieldCount(); ++i) {
         TnField& f = destino.Fields(i);
-        if (extras.contains(f.FieldName)) f.SetValue(extras.value(f.FieldName));
-        else if (const TnField* o = origem.FindField(f.FieldName)) f.SetValue(o->Value());
+        if (extras.contains(f.FieldName))
+            f.SetValue(extras.value(f.FieldName));
+        else if (const TnField* o = origem.FindField(f.FieldName))
+            f.SetValue(o->Value());
     }
     destino.Post();
 }
@@ -65,4 +68,26 @@ QString nVyrTextoFone(const QString& area, const QString& numero, const QString&
 QString nVyrCodigoNome(const QVariant& codigo, const QString& nome) {
     if (codigo.isNull() || !codigo.isValid()) return {};
     return QStringLiteral("%1 - %2").arg(codigo.toLongLong(), 4, 10, QLatin1Char('0')).arg(nome);
+}
+
+void nVyrRecarregar(const QList<TnClientDataSet*>& tabelas, const std::function<void()>& carregar) {
+    for (TnClientDataSet* t : tabelas) {
+        t->DisableControls();
+        t->SetFiltered(false);
+    }
+    struct TnReligar {
+        const QList<TnClientDataSet*>& Tabelas;
+        ~TnReligar() {
+            for (TnClientDataSet* t : Tabelas) t->EnableControls();
+        }
+    } religar{tabelas};
+    for (TnClientDataSet* t : tabelas) t->EmptyDataSet();
+    carregar();
+    for (TnClientDataSet* t : tabelas) t->First();
+}
+
+void nVyrDetalheDoTipo(const TnClientDataSet& mestre, TnClientDataSet& detalhe) {
+    const TnField& tipo = mestre.FieldByName("TIPOINFO");
+    if (mestre.IsEmpty() || tipo.IsNull()) return;
+    nVyrFiltrarDetalhe(detalhe, QStringLiteral("TIPOINFO = ") + ValorParaSQL(tipo.Value(), ftInteger));
 }

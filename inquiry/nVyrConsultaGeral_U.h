@@ -2,12 +2,12 @@
 // menus offer them, and the menu item of a panel.
 #pragma once
 
+#include <QVariantMap>
+#include <functional>
+
 #include "nDefinicaoForm_U.h"
 #include "nPerModulo_U.h"
 #include "nTipoDado_U.h"
-
-#include <QVariantMap>
-#include <functional>
 
 // Every module from the company register to protocol but the tenth.
 inline TnPerModulos nVyrModulosConsultaGeral() { return {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 11, 12, 13}; }
@@ -30,6 +30,11 @@ void nVyrAnexarLinha(TnClientDataSet& destino, const TnClientDataSet& origem, co
 // The panels' main grid with a detail grid under its rows.
 void nVyrGradeComDetalhe(TnFormulario& form, TnTabPowerParam& aba, TnClientDataSet& mestre, TnClientDataSet& detalhe,
                          std::function<void()> abrir, std::function<void()> fechar = {});
+// Empties the tables (their filters off) and runs carregar with their
+// controls disabled, enabled again however it ends.
+void nVyrRecarregar(const QList<TnClientDataSet*>& tabelas, const std::function<void()>& carregar);
+// The detail rows of the summary row's kind (TIPOINFO).
+void nVyrDetalheDoTipo(const TnClientDataSet& mestre, TnClientDataSet& detalhe);
 // Filters the detail on the text, or shows all of it on an empty text.
 void nVyrFiltrarDetalhe(TnClientDataSet& detalhe, const QString& filtro);
 

@@ -13,11 +13,14 @@ enum TnTipoInfo { tiCustoTempo = 1, tiCustoApont = 2, tiPaginas = 3, tiTempoUso 
 // The value of a cell as its row's kind shows it: money, a count, or hours.
 QString TextoValor(int tipo, const TnDecimal& v) {
     if (tipo == tiPaginas) return v.Formatar(QStringLiteral("0.##"));
-    if (tipo == tiTempoUso) return v.EhZero() ? QStringLiteral("0") : ConverteSegundoEmHoraStr(v.ComEscala(0).ParaInteiro(), false, QStringLiteral("%hhhhh:%mm:%ss"));
+    if (tipo == tiTempoUso)
+        return v.EhZero()
+                   ? QStringLiteral("0")
+                   : ConverteSegundoEmHoraStr(v.ComEscala(0).ParaInteiro(), false, QStringLiteral("%hhhhh:%mm:%ss"));
     return v.Formatar(QStringLiteral("#,##0.00"));
 }
 
-}  // namespace
+}   // namespace
 
 TnVyrDPConsultaGeralCustos::TnVyrDPConsultaGeralCustos(QObject* owner) : TnDMPowerParamTab(owner) {
     ParametrosAcima = true;
@@ -45,11 +48,7 @@ void TnVyrDPConsultaGeralCustos::DepoisConfigurar(TnFormulario& form) {
     SetTemAlteracao(false);
 }
 
-void TnVyrDPConsultaGeralCustos::MostrarDetalhe() {
-    const TnField& tipo = nClientDataSet->FieldByName("TIPOINFO");
-    if (nClientDataSet->IsEmpty() || tipo.IsNull()) return;
-    nVyrFiltrarDetalhe(*nClientDataSetDet, QStringLiteral("TIPOINFO = ") + ValorParaSQL(tipo.Value(), ftInteger));
-}
+void TnVyrDPConsultaGeralCustos::MostrarDetalhe() { nVyrDetalheDoTipo(*nClientDataSet, *nClientDataSetDet); }
 
 void TnVyrDPConsultaGeralCustos::MontarColunas(TnClientDataSet& ds, const char* campoInfo, const char* labelInfo) {
     // An order or filter on a month of the last run would name a field gone.
@@ -79,7 +78,8 @@ void TnVyrDPConsultaGeralCustos::Executar() {
     TnDMPowerParamTab::Executar();
     const QDate inicial = GetAsDate("pDataInicial");
     FPrimeiroMes = QDate(inicial.year(), inicial.month(), 1);
-    // An end before the start gives no month: no columns, and no average to divide.
+    // An end before the start gives no month: no columns, and no average to
+    // divide.
     FNumMeses = MonthsBetween(inicial, GetAsDate("pDataFinal"));
     MontarColunas(*nClientDataSet, "INFO", "Tipo da Informação");
     MontarColunas(*nClientDataSetDet, "USUARIO", "Usuário");
@@ -92,13 +92,15 @@ void TnVyrDPConsultaGeralCustos::Executar() {
 }
 
 void TnVyrDPConsultaGeralCustos::CarregarTotais(const char* tabela, const char* coluna, int tipo, const char* info,
-                                               const char* detalhe) {
+                                                const char* detalhe) {
     QHash<QDate, TnDecimal> valores;
     if (FNumMeses > 0) {
-        auto totais = ExecutarSQL(QStringLiteral("select DATAUSO, %1 as VALOR from %2 where CODIGOEMPRESA = :pCodigoEmpresa "
-                                                 "and DATAUSO between :pInicio and :pFim")
-                                      .arg(QLatin1String(coluna), QLatin1String(tabela)),
-                                  {GetAsInteger("pCodigoEmpresa"), FPrimeiroMes, FPrimeiroMes.addMonths(FNumMeses).addDays(-1)});
+        auto totais =
+            ExecutarSQL(QStringLiteral("select DATAUSO, %1 as VALOR from %2 where "
+                                       "CODIGOEMPRESA = :pCodigoEmpresa "
+                                       "and DATAUSO between :pInicio and :pFim")
+                            .arg(QLatin1String(coluna), QLatin1String(tabela)),
+                        {GetAsInteger("pCodigoEmpresa"), FPrimeiroMes, FPrimeiroMes.addMonths(FNumMeses).addDays(-1)});
         for (totais->First(); !totais->Eof(); totais->Next())
             valores.insert(totais->FieldByName("DATAUSO").AsDate(), totais->FieldByName("VALOR").AsDecimal());
     }

@@ -8,20 +8,28 @@
 namespace {
 
 const char* const SqlEstabs =
-    "select E.CODIGOEMPRESA, EM.NOMEEMPRESA, E.CODIGOESTAB, E.NOMEESTAB, EM.NOMEFANTASIA, E.TIPOINSCR, E.INSCRFEDERAL, "
-    "E.DDDFONE, E.NUMEROFONE, E.DDDFAX, E.NUMEROFAX, E.EMAIL from ESTAB E inner join EMPRESA EM on EM.CODIGOEMPRESA = "
-    "E.CODIGOEMPRESA where E.CODIGOEMPRESA = :pCodigoEmpresa order by E.NOMEESTAB";
+    "select E.CODIGOEMPRESA, EM.NOMEEMPRESA, E.CODIGOESTAB, E.NOMEESTAB, "
+    "EM.NOMEFANTASIA, E.TIPOINSCR, E.INSCRFEDERAL, "
+    "E.DDDFONE, E.NUMEROFONE, E.DDDFAX, E.NUMEROFAX, E.EMAIL from ESTAB E "
+    "inner join EMPRESA EM on EM.CODIGOEMPRESA = "
+    "E.CODIGOEMPRESA where E.CODIGOEMPRESA = :pCodigoEmpresa order by "
+    "E.NOMEESTAB";
 
 const char* const SqlSocios =
-    "select S.CODIGOEMPRESA, EM.NOMEEMPRESA, S.CODIGOSOCIO, S.NOMESOCIO, S.DDDFONE, S.NUMEROFONE, S.RAMAL, S.DDDFAX, "
-    "S.NUMEROFAX, S.EMAIL from SOCIO S inner join EMPRESA EM on EM.CODIGOEMPRESA = S.CODIGOEMPRESA "
+    "select S.CODIGOEMPRESA, EM.NOMEEMPRESA, S.CODIGOSOCIO, S.NOMESOCIO, "
+    "S.DDDFONE, S.NUMEROFONE, S.RAMAL, S.DDDFAX, "
+    "S.NUMEROFAX, S.EMAIL from SOCIO S inner join EMPRESA EM on "
+    "EM.CODIGOEMPRESA = S.CODIGOEMPRESA "
     "where S.CODIGOEMPRESA = :pCodigoEmpresa order by S.NOMESOCIO";
 
 // One row per contact and phone; a contact without phones gives one row.
 const char* const SqlContatos =
-    "select C.CODIGOCONTATO, C.NOMECONTATO, C.EMAIL, F.DDD, F.FONE, F.RAMAL, F.OBSERVFONECONTATO, C.CODIGOESTAB, "
-    "C.CODIGOSOCIO from CONTATO C left join CONTATOFONE F on F.CODIGOCONTATO = C.CODIGOCONTATO "
-    "where C.CODIGOEMPRESA = :pCodigoEmpresa order by C.CODIGOCONTATO, F.DDD, F.FONE, F.RAMAL";
+    "select C.CODIGOCONTATO, C.NOMECONTATO, C.EMAIL, F.DDD, F.FONE, F.RAMAL, "
+    "F.OBSERVFONECONTATO, C.CODIGOESTAB, "
+    "C.CODIGOSOCIO from CONTATO C left join CONTATOFONE F on F.CODIGOCONTATO = "
+    "C.CODIGOCONTATO "
+    "where C.CODIGOEMPRESA = :pCodigoEmpresa order by C.CODIGOCONTATO, F.DDD, "
+    "F.FONE, F.RAMAL";
 
 QString Texto(const TnClientDataSet& ds, const char* campo) { return ds.FieldByName(campo).AsString(); }
 
@@ -31,7 +39,7 @@ void Campos(TnClientDataSet& ds, const QList<std::tuple<const char*, const char*
     ds.CreateDataSet();
 }
 
-}  // namespace
+}   // namespace
 
 TnVyrDPConsultaGeralEmpresa::TnVyrDPConsultaGeralEmpresa(QObject* owner) : TnDMPowerParamTab(owner) {
     ParametrosAcima = true;
@@ -43,16 +51,27 @@ TnVyrDPConsultaGeralEmpresa::TnVyrDPConsultaGeralEmpresa(QObject* owner) : TnDMP
     nClientDataSetEstab->setObjectName(QStringLiteral("Estab"));
     nClientDataSetSocio->setObjectName(QStringLiteral("Socio"));
     nClientDataSetContato->setObjectName(QStringLiteral("Contato"));
-    Campos(*nClientDataSetEstab, {{"CODIGOESTAB", "Filial", 6}, {"FILIAL", "Nome", 40}, {"TELEFONE", "Telefone", 16},
-                                  {"FAX", "Fax", 16}, {"INSCRICAOFEDERAL", "Inscrição Federal", 22}, {"EMAIL", "E-Mail", 30}});
-    Campos(*nClientDataSetSocio, {{"CODIGOSOCIO", "Sócio", 6}, {"SOCIO", "Nome", 40}, {"TELEFONE", "Telefone", 20},
-                                  {"FAX", "Fax", 16}, {"EMAIL", "E-Mail", 30}});
-    Campos(*nClientDataSetContato, {{"TIPOCONTATO", "Tipo Contato", 10}, {"CONTATOCODIGO", "Contato", 8},
-                                    {"CONTATONOME", "Nome", 30}, {"CONTATOEMAIL", "E-mail", 30},
-                                    {"TELEFONE", "Telefone", 20}, {"OBSERVFONECONTATO", "Observação", 30}});
+    Campos(*nClientDataSetEstab, {{"CODIGOESTAB", "Filial", 6},
+                                  {"FILIAL", "Nome", 40},
+                                  {"TELEFONE", "Telefone", 16},
+                                  {"FAX", "Fax", 16},
+                                  {"INSCRICAOFEDERAL", "Inscrição Federal", 22},
+                                  {"EMAIL", "E-Mail", 30}});
+    Campos(*nClientDataSetSocio, {{"CODIGOSOCIO", "Sócio", 6},
+                                  {"SOCIO", "Nome", 40},
+                                  {"TELEFONE", "Telefone", 20},
+                                  {"FAX", "Fax", 16},
+                                  {"EMAIL", "E-Mail", 30}});
+    Campos(*nClientDataSetContato, {{"TIPOCONTATO", "Tipo Contato", 10},
+                                    {"CONTATOCODIGO", "Contato", 8},
+                                    {"CONTATONOME", "Nome", 30},
+                                    {"CONTATOEMAIL", "E-mail", 30},
+                                    {"TELEFONE", "Telefone", 20},
+                                    {"OBSERVFONECONTATO", "Observação", 30}});
     for (TnpqPowerParam* p : {&npqPowerParamEstab, &npqPowerParamSocio}) {
         const TnClientDataSet& ds = p == &npqPowerParamEstab ? *nClientDataSetEstab : *nClientDataSetSocio;
-        for (int i = 0; i < ds.FieldCount(); ++i) p->Adicionar(QLatin1Char('t') + ds.Fields(i).FieldName, ds.Fields(i).Label());
+        for (int i = 0; i < ds.FieldCount(); ++i)
+            p->Adicionar(QLatin1Char('t') + ds.Fields(i).FieldName, ds.Fields(i).Label());
     }
     nClientDataSetEstab->AfterScroll = [this](TnClientDataSet&) { nClientDataSetEstabAfterScroll(); };
     nClientDataSetSocio->AfterScroll = [this](TnClientDataSet&) { nClientDataSetSocioAfterScroll(); };
@@ -88,10 +107,11 @@ void TnVyrDPConsultaGeralEmpresa::DepoisConfigurar(TnFormulario& form) {
 void TnVyrDPConsultaGeralEmpresa::Executar() {
     TnDMPowerParamTab::Executar();
     const int empresa = GetAsInteger("pCodigoEmpresa");
-    auto nome = ExecutarSQL(QStringLiteral("select CODIGOEMPRESA, NOMEEMPRESA from EMPRESA where CODIGOEMPRESA = :e"),
+    auto nome = ExecutarSQL(QStringLiteral("select CODIGOEMPRESA, NOMEEMPRESA from "
+                                           "EMPRESA where CODIGOEMPRESA = :e"),
                             {empresa});
-    npqPowerParamEmpresa.Param("pEmpresa").SetValue(
-        nome->IsEmpty() ? QString() : nVyrCodigoNome(empresa, Texto(*nome, "NOMEEMPRESA")));
+    npqPowerParamEmpresa.Param("pEmpresa")
+        .SetValue(nome->IsEmpty() ? QString() : nVyrCodigoNome(empresa, Texto(*nome, "NOMEEMPRESA")));
     CarregarEstabs(empresa);
     CarregarSocios(empresa);
     CarregarContatos(empresa);
@@ -100,35 +120,33 @@ void TnVyrDPConsultaGeralEmpresa::Executar() {
 
 void TnVyrDPConsultaGeralEmpresa::CarregarEstabs(int empresa) {
     TnClientDataSet& ds = *nClientDataSetEstab;
-    ds.DisableControls();
-    ds.EmptyDataSet();
-    auto e = ExecutarSQL(QLatin1String(SqlEstabs), {empresa});
-    for (e->First(); !e->Eof(); e->Next()) {
-        QString filial = nVyrCodigoNome(e->FieldByName("CODIGOESTAB").Value(), Texto(*e, "NOMEESTAB"));
-        if (!e->FieldByName("NOMEFANTASIA").IsNull()) filial += QStringLiteral(" - ") + Texto(*e, "NOMEFANTASIA");
-        nVyrAnexarLinha(ds, *e,
-                        {{"FILIAL", filial},
-                         {"TELEFONE", nVyrTextoFone(Texto(*e, "DDDFONE"), Texto(*e, "NUMEROFONE"))},
-                         {"FAX", nVyrTextoFone(Texto(*e, "DDDFAX"), Texto(*e, "NUMEROFAX"))},
-                         {"INSCRICAOFEDERAL", Texto(*e, "TIPOINSCR") + QStringLiteral(" - ") + Texto(*e, "INSCRFEDERAL")}});
-    }
-    ds.EnableControls();
-    ds.First();
+    nVyrRecarregar({&ds}, [&] {
+        auto e = ExecutarSQL(QLatin1String(SqlEstabs), {empresa});
+        for (e->First(); !e->Eof(); e->Next()) {
+            QString filial = nVyrCodigoNome(e->FieldByName("CODIGOESTAB").Value(), Texto(*e, "NOMEESTAB"));
+            if (!e->FieldByName("NOMEFANTASIA").IsNull()) filial += QStringLiteral(" - ") + Texto(*e, "NOMEFANTASIA");
+            nVyrAnexarLinha(
+                ds, *e,
+                {{"FILIAL", filial},
+                 {"TELEFONE", nVyrTextoFone(Texto(*e, "DDDFONE"), Texto(*e, "NUMEROFONE"))},
+                 {"FAX", nVyrTextoFone(Texto(*e, "DDDFAX"), Texto(*e, "NUMEROFAX"))},
+                 {"INSCRICAOFEDERAL", Texto(*e, "TIPOINSCR") + QStringLiteral(" - ") + Texto(*e, "INSCRFEDERAL")}});
+        }
+    });
     nClientDataSetEstabAfterScroll();
 }
 
 void TnVyrDPConsultaGeralEmpresa::CarregarSocios(int empresa) {
     TnClientDataSet& ds = *nClientDataSetSocio;
-    ds.DisableControls();
-    ds.EmptyDataSet();
-    auto s = ExecutarSQL(QLatin1String(SqlSocios), {empresa});
-    for (s->First(); !s->Eof(); s->Next())
-        nVyrAnexarLinha(ds, *s,
-                        {{"SOCIO", nVyrCodigoNome(s->FieldByName("CODIGOSOCIO").Value(), Texto(*s, "NOMESOCIO"))},
-                         {"TELEFONE", nVyrTextoFone(Texto(*s, "DDDFONE"), Texto(*s, "NUMEROFONE"), Texto(*s, "RAMAL"))},
-                         {"FAX", nVyrTextoFone(Texto(*s, "DDDFAX"), Texto(*s, "NUMEROFAX"))}});
-    ds.EnableControls();
-    ds.First();
+    nVyrRecarregar({&ds}, [&] {
+        auto s = ExecutarSQL(QLatin1String(SqlSocios), {empresa});
+        for (s->First(); !s->Eof(); s->Next())
+            nVyrAnexarLinha(
+                ds, *s,
+                {{"SOCIO", nVyrCodigoNome(s->FieldByName("CODIGOSOCIO").Value(), Texto(*s, "NOMESOCIO"))},
+                 {"TELEFONE", nVyrTextoFone(Texto(*s, "DDDFONE"), Texto(*s, "NUMEROFONE"), Texto(*s, "RAMAL"))},
+                 {"FAX", nVyrTextoFone(Texto(*s, "DDDFAX"), Texto(*s, "NUMEROFAX"))}});
+    });
     nClientDataSetSocioAfterScroll();
 }
 
@@ -137,34 +155,33 @@ void TnVyrDPConsultaGeralEmpresa::CarregarSocios(int empresa) {
 // the one before, so nothing of one reading is left for the next.
 void TnVyrDPConsultaGeralEmpresa::CarregarContatos(int empresa) {
     TnClientDataSet& ds = *nClientDataSetContato;
-    ds.DisableControls();
-    ds.EmptyDataSet();
-    auto c = ExecutarSQL(QLatin1String(SqlContatos), {empresa});
-    QString anterior;
-    for (c->First(); !c->Eof(); c->Next()) {
-        const QString codigo = Texto(*c, "CODIGOCONTATO");
-        const bool outroFone = codigo == anterior;
-        anterior = codigo;
-        QString tipo;
-        if (!outroFone) {
-            tipo = !c->FieldByName("CODIGOSOCIO").IsNull()   ? QStringLiteral("Sócio")
-                   : !c->FieldByName("CODIGOESTAB").IsNull() ? QStringLiteral("Filial")
-                                                             : QStringLiteral("Empresa");
+    nVyrRecarregar({&ds}, [&] {
+        auto c = ExecutarSQL(QLatin1String(SqlContatos), {empresa});
+        QString anterior;
+        for (c->First(); !c->Eof(); c->Next()) {
+            const QString codigo = Texto(*c, "CODIGOCONTATO");
+            const bool outroFone = codigo == anterior;
+            anterior = codigo;
+            QString tipo;
+            if (!outroFone) {
+                tipo = !c->FieldByName("CODIGOSOCIO").IsNull()   ? QStringLiteral("Sócio")
+                       : !c->FieldByName("CODIGOESTAB").IsNull() ? QStringLiteral("Filial")
+                                                                 : QStringLiteral("Empresa");
+            }
+            nVyrAnexarLinha(ds, *c,
+                            {{"TIPOCONTATO", tipo},
+                             {"CONTATOCODIGO", outroFone ? QString() : codigo},
+                             {"CONTATONOME", outroFone ? QString() : Texto(*c, "NOMECONTATO")},
+                             {"CONTATOEMAIL", outroFone ? QString() : Texto(*c, "EMAIL")},
+                             {"TELEFONE", nVyrTextoFone(Texto(*c, "DDD"), Texto(*c, "FONE"), Texto(*c, "RAMAL"))}});
         }
-        nVyrAnexarLinha(ds, *c,
-                        {{"TIPOCONTATO", tipo},
-                         {"CONTATOCODIGO", outroFone ? QString() : codigo},
-                         {"CONTATONOME", outroFone ? QString() : Texto(*c, "NOMECONTATO")},
-                         {"CONTATOEMAIL", outroFone ? QString() : Texto(*c, "EMAIL")},
-                         {"TELEFONE", nVyrTextoFone(Texto(*c, "DDD"), Texto(*c, "FONE"), Texto(*c, "RAMAL"))}});
-    }
-    ds.EnableControls();
-    ds.First();
+    });
 }
 
 void TnVyrDPConsultaGeralEmpresa::Exibir(const TnClientDataSet& ds, TnpqPowerParam& conjunto) {
     for (int i = 0; i < ds.FieldCount(); ++i)
-        conjunto.Param(QLatin1Char('t') + ds.Fields(i).FieldName).SetValue(ds.IsEmpty() ? QString() : ds.Fields(i).AsString());
+        conjunto.Param(QLatin1Char('t') + ds.Fields(i).FieldName)
+            .SetValue(ds.IsEmpty() ? QString() : ds.Fields(i).AsString());
 }
 
 void TnVyrDPConsultaGeralEmpresa::nClientDataSetEstabAfterScroll() {

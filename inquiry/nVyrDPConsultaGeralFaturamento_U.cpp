@@ -10,27 +10,39 @@ namespace {
 // range ends before the day after the last: an invoice issued at any time of
 // its last day is in it.
 const char* const Condicao =
-    " inner join PESSOAFINANCEIRO PF on PF.CODIGOPESSOAFIN = NS.CODIGOCLIENTE where PF.CODIGOEMPRESA = :pCodigoEmpresa "
-    "and NS.DATAEMISSAONS >= :pDataInicial and NS.DATAEMISSAONS < :pDiaSeguinte";
+    " inner join PESSOAFINANCEIRO PF on PF.CODIGOPESSOAFIN = NS.CODIGOCLIENTE "
+    "where PF.CODIGOEMPRESA = :pCodigoEmpresa "
+    "and NS.DATAEMISSAONS >= :pDataInicial and NS.DATAEMISSAONS < "
+    ":pDiaSeguinte";
 
 const char* const SqlNotas =
-    "select NS.CODIGOESCRIT, NS.CODIGOCLIENTE, C.RAZAOSOCIALCLIENTE, NS.SERIENS, NS.NUMERONS, NS.DATAEMISSAONS, "
-    "NS.VALORLIQUIDO from SERVICONOTA NS inner join CLIENTE C on C.CODIGOCLIENTE = NS.CODIGOCLIENTE";
+    "select NS.CODIGOESCRIT, NS.CODIGOCLIENTE, C.RAZAOSOCIALCLIENTE, "
+    "NS.SERIENS, NS.NUMERONS, NS.DATAEMISSAONS, "
+    "NS.VALORLIQUIDO from SERVICONOTA NS inner join CLIENTE C on "
+    "C.CODIGOCLIENTE = NS.CODIGOCLIENTE";
 
 const char* const SqlItens =
-    "select 'SRV' as TIPO, I.CODIGOSERVICOESCRIT, S.DESCRSERVICOESCRIT, I.OBSSERVNOTAITEM, I.QTDADESERVNOTAITEM, "
-    "I.VALORUNITSERVNOTAITEM, I.VALORTOTALSERVNOTAITEM, NS.CODIGOESCRIT, NS.SERIENS, NS.NUMERONS "
-    "from SERVICONOTAITEM I inner join SERVICONOTA NS on NS.CODIGOESCRIT = I.CODIGOESCRIT and NS.SERIENS = I.SERIENS "
-    "and NS.NUMERONS = I.NUMERONS inner join SERVICOESCRIT S on S.CODIGOSERVICOESCRIT = I.CODIGOSERVICOESCRIT";
+    "select 'SRV' as TIPO, I.CODIGOSERVICOESCRIT, S.DESCRSERVICOESCRIT, "
+    "I.OBSSERVNOTAITEM, I.QTDADESERVNOTAITEM, "
+    "I.VALORUNITSERVNOTAITEM, I.VALORTOTALSERVNOTAITEM, NS.CODIGOESCRIT, "
+    "NS.SERIENS, NS.NUMERONS "
+    "from SERVICONOTAITEM I inner join SERVICONOTA NS on NS.CODIGOESCRIT = "
+    "I.CODIGOESCRIT and NS.SERIENS = I.SERIENS "
+    "and NS.NUMERONS = I.NUMERONS inner join SERVICOESCRIT S on "
+    "S.CODIGOSERVICOESCRIT = I.CODIGOSERVICOESCRIT";
 
 const char* const SqlImpostos =
-    " union all select 'IMP' as TIPO, T.CODIGOIMPOSTO, IM.DESCRIMPOSTO, cast(null as varchar(50)), "
-    "cast(null as numeric(18, 9)), cast(null as numeric(18, 9)), T.VALORIMPOSTO, NS.CODIGOESCRIT, NS.SERIENS, "
-    "NS.NUMERONS from SERVICONOTAIMPOSTO T inner join SERVICONOTA NS on NS.CODIGOESCRIT = T.CODIGOESCRIT "
-    "and NS.SERIENS = T.SERIENS and NS.NUMERONS = T.NUMERONS inner join IMPOSTO IM on IM.CODIGOIMPOSTO = "
+    " union all select 'IMP' as TIPO, T.CODIGOIMPOSTO, IM.DESCRIMPOSTO, "
+    "cast(null as varchar(50)), "
+    "cast(null as numeric(18, 9)), cast(null as numeric(18, 9)), "
+    "T.VALORIMPOSTO, NS.CODIGOESCRIT, NS.SERIENS, "
+    "NS.NUMERONS from SERVICONOTAIMPOSTO T inner join SERVICONOTA NS on "
+    "NS.CODIGOESCRIT = T.CODIGOESCRIT "
+    "and NS.SERIENS = T.SERIENS and NS.NUMERONS = T.NUMERONS inner join "
+    "IMPOSTO IM on IM.CODIGOIMPOSTO = "
     "T.CODIGOIMPOSTO and IM.VARIACAOIMPOSTO = T.VARIACAOIMPOSTO";
 
-}  // namespace
+}   // namespace
 
 TnVyrDPConsultaGeralFaturamento::TnVyrDPConsultaGeralFaturamento(QObject* owner) : TnDMPowerParamTab(owner) {
     ParametrosAcima = true;
@@ -62,8 +74,8 @@ TnVyrDPConsultaGeralFaturamento::TnVyrDPConsultaGeralFaturamento(QObject* owner)
     nVyrCampoPainel(d, "QTDADESERVNOTAITEM", ftFMTBcd, "Quantidade", 20);
     nVyrCampoPainel(d, "VALORUNITSERVNOTAITEM", ftFMTBcd, "Valor Unitário", 20);
     nVyrCampoPainel(d, "VALORTOTALSERVNOTAITEM", ftFMTBcd, "Total", 20);
-    for (auto [nome, tipo] : {std::pair{"CODIGOESCRIT", ftInteger}, std::pair{"NUMERONS", ftInteger},
-                              std::pair{"SERIENS", ftString}})
+    for (auto [nome, tipo] :
+         {std::pair{"CODIGOESCRIT", ftInteger}, std::pair{"NUMERONS", ftInteger}, std::pair{"SERIENS", ftString}})
         nVyrCampoPainel(d, nome, tipo, "", 0, tipo == ftString ? 4 : 0).Visible = false;
     d.CreateDataSet();
 }
@@ -83,22 +95,10 @@ void TnVyrDPConsultaGeralFaturamento::Executar() {
     TnDMPowerParamTab::Executar();
     const QVariantList valores{GetAsInteger("pCodigoEmpresa"), GetAsDate("pDataInicial"),
                                GetAsDate("pDataFinal").addDays(1)};
-    nClientDataSet->DisableControls();
-    nClientDataSetDet->DisableControls();
-    try {
-        nVyrFiltrarDetalhe(*nClientDataSetDet, {});
-        nClientDataSet->EmptyDataSet();
-        nClientDataSetDet->EmptyDataSet();
+    nVyrRecarregar({nClientDataSet, nClientDataSetDet}, [&] {
         CarregarNotas(valores);
         CarregarItens(valores);
-    } catch (...) {
-        nClientDataSet->EnableControls();
-        nClientDataSetDet->EnableControls();
-        throw;
-    }
-    nClientDataSet->EnableControls();
-    nClientDataSetDet->EnableControls();
-    nClientDataSet->First();
+    });
 }
 
 void TnVyrDPConsultaGeralFaturamento::CarregarNotas(const QVariantList& valores) {

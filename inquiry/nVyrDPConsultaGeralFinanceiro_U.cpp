@@ -8,26 +8,35 @@
 namespace {
 
 const char* const Parcela =
-    "select CR.CODIGOESCRIT, CR.CODIGOCLIENTE, C.RAZAOSOCIALCLIENTE, CR.NUMERODCTOCR, CR.DATAVCTOCR, CR.VALORCR";
+    "select CR.CODIGOESCRIT, CR.CODIGOCLIENTE, C.RAZAOSOCIALCLIENTE, "
+    "CR.NUMERODCTOCR, CR.DATAVCTOCR, CR.VALORCR";
 const char* const Origem =
-    " from CONTARECEBER CR inner join CLIENTE C on C.CODIGOCLIENTE = CR.CODIGOCLIENTE inner join PESSOAFINANCEIRO PF "
+    " from CONTARECEBER CR inner join CLIENTE C on C.CODIGOCLIENTE = "
+    "CR.CODIGOCLIENTE inner join PESSOAFINANCEIRO PF "
     "on PF.CODIGOPESSOAFIN = CR.CODIGOCLIENTE";
 
 // A parcel received in several payments counts once, received on its last one.
 const char* const SqlRecebidas =
-    ", max(RC.DATARCTOCR) as DATARCTOCR, {DAYS(max(RC.DATARCTOCR), CR.DATAVCTOCR)} as DIASATRASO%1"
-    " inner join CONTARECEBIDA RC on RC.CODIGOESCRIT = CR.CODIGOESCRIT and RC.NUMERODCTOCR = CR.NUMERODCTOCR "
-    "where PF.CODIGOEMPRESA = :pCodigoEmpresa group by CR.CODIGOESCRIT, CR.CODIGOCLIENTE, C.RAZAOSOCIALCLIENTE, "
+    ", max(RC.DATARCTOCR) as DATARCTOCR, {DAYS(max(RC.DATARCTOCR), "
+    "CR.DATAVCTOCR)} as DIASATRASO%1"
+    " inner join CONTARECEBIDA RC on RC.CODIGOESCRIT = CR.CODIGOESCRIT and "
+    "RC.NUMERODCTOCR = CR.NUMERODCTOCR "
+    "where PF.CODIGOEMPRESA = :pCodigoEmpresa group by CR.CODIGOESCRIT, "
+    "CR.CODIGOCLIENTE, C.RAZAOSOCIALCLIENTE, "
     "CR.NUMERODCTOCR, CR.DATAVCTOCR, CR.VALORCR order by 8 desc, CR.DATAVCTOCR";
 
 const char* const SqlAbertas =
-    ", {DAYS({TODAY()}, CR.DATAVCTOCR)} as DIASATRASO%1 left join CONTARECEBIDA RC on RC.CODIGOESCRIT = "
-    "CR.CODIGOESCRIT and RC.NUMERODCTOCR = CR.NUMERODCTOCR where PF.CODIGOEMPRESA = :pCodigoEmpresa and "
+    ", {DAYS({TODAY()}, CR.DATAVCTOCR)} as DIASATRASO%1 left join "
+    "CONTARECEBIDA RC on RC.CODIGOESCRIT = "
+    "CR.CODIGOESCRIT and RC.NUMERODCTOCR = CR.NUMERODCTOCR where "
+    "PF.CODIGOEMPRESA = :pCodigoEmpresa and "
     "RC.NUMERODCTOCR is null order by 7 desc, CR.DATAVCTOCR";
 
-QString Consulta(const char* colunas) { return QLatin1String(Parcela) + QString::fromLatin1(colunas).arg(QLatin1String(Origem)); }
+QString Consulta(const char* colunas) {
+    return QLatin1String(Parcela) + QString::fromLatin1(colunas).arg(QLatin1String(Origem));
+}
 
-}  // namespace
+}   // namespace
 
 TnVyrDPConsultaGeralFinanceiro::TnVyrDPConsultaGeralFinanceiro(QObject* owner) : TnDMPowerParamTab(owner) {
     ParametrosAcima = true;
@@ -68,21 +77,12 @@ void TnVyrDPConsultaGeralFinanceiro::DepoisConfigurar(TnFormulario& form) {
     SetTemAlteracao(false);
 }
 
-void TnVyrDPConsultaGeralFinanceiro::MostrarDetalhe() {
-    const TnField& tipo = nClientDataSet->FieldByName("TIPOINFO");
-    if (nClientDataSet->IsEmpty() || tipo.IsNull()) return;
-    nVyrFiltrarDetalhe(*nClientDataSetDet, QStringLiteral("TIPOINFO = ") + ValorParaSQL(tipo.Value(), ftInteger));
-}
+void TnVyrDPConsultaGeralFinanceiro::MostrarDetalhe() { nVyrDetalheDoTipo(*nClientDataSet, *nClientDataSetDet); }
 
 void TnVyrDPConsultaGeralFinanceiro::Executar() {
     TnDMPowerParamTab::Executar();
     const QVariantList empresa{GetAsInteger("pCodigoEmpresa")};
-    nClientDataSet->DisableControls();
-    nClientDataSetDet->DisableControls();
-    try {
-        nVyrFiltrarDetalhe(*nClientDataSetDet, {});
-        nClientDataSet->EmptyDataSet();
-        nClientDataSetDet->EmptyDataSet();
+    nVyrRecarregar({nClientDataSet, nClientDataSetDet}, [&] {
         auto recebidas = ExecutarSQL(Consulta(SqlRecebidas), empresa);
         GrupoMaiorAtraso(*recebidas);
         Grupo(3, QStringLiteral("Parcelas Recebidas em Dia"), *recebidas, [](int dias) { return dias <= 0; });
@@ -90,15 +90,7 @@ void TnVyrDPConsultaGeralFinanceiro::Executar() {
         auto abertas = ExecutarSQL(Consulta(SqlAbertas), empresa);
         Grupo(5, QStringLiteral("Parcelas Atualmente em Atraso"), *abertas, [](int dias) { return dias > 0; });
         Grupo(6, QStringLiteral("Total Parcelas em Aberto"), *abertas, [](int) { return true; });
-    } catch (...) {
-        nClientDataSet->EnableControls();
-        nClientDataSetDet->EnableControls();
-        throw;
-    }
-    nClientDataSet->EnableControls();
-    nClientDataSetDet->EnableControls();
-    nClientDataSet->SetIndexFieldNames(QStringLiteral("TIPOINFO"));
-    nClientDataSet->First();
+    });
 }
 
 // Groups 1 and 2: the parcels of the greatest delay, and the late ones with

@@ -24,7 +24,8 @@ public:
 
 private:
     using TnFiltroParcela = std::function<bool(int diasAtraso)>;
-    // Copies the parcels the filter takes into the group and writes its summary row.
+    // Copies the parcels the filter takes into the group and writes its summary
+    // row.
     void Grupo(int tipo, const QString& info, TnClientDataSet& parcelas, const TnFiltroParcela& filtro);
     void GrupoMaiorAtraso(TnClientDataSet& recebidas);
 };

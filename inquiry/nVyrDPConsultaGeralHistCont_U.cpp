@@ -10,22 +10,29 @@
 namespace {
 
 const char* const SqlContatos =
-    "select distinct C.CODIGOCONTATO, C.NOMECONTATO from CONTATO C inner join CONTATOHISTORICO CH on "
-    "CH.CODIGOCONTATO = C.CODIGOCONTATO where C.CODIGOEMPRESA = :pCodigoEmpresa order by C.NOMECONTATO";
+    "select distinct C.CODIGOCONTATO, C.NOMECONTATO from CONTATO C inner join "
+    "CONTATOHISTORICO CH on "
+    "CH.CODIGOCONTATO = C.CODIGOCONTATO where C.CODIGOEMPRESA = "
+    ":pCodigoEmpresa order by C.NOMECONTATO";
 
 const char* const SqlHistorico =
-    "select CH.DATAHORACONTATO, CH.CODIGOCONTATO, C.NOMECONTATO, CH.CODIGOFORMACONTATO, CF.DESCRFORMACONTATO, "
-    "CH.CODIGOTIPOCONTATO, CT.DESCRTIPOCONTATO, CH.CODIGOUSUARIO, U.NOMEUSUARIOCOMPL, CH.DETALHCONTATO "
-    "from CONTATOHISTORICO CH inner join CONTATO C on C.CODIGOCONTATO = CH.CODIGOCONTATO inner join CONTATOTIPO CT "
-    "on CT.CODIGOTIPOCONTATO = CH.CODIGOTIPOCONTATO left join CONTATOFORMA CF on CF.CODIGOFORMACONTATO = "
-    "CH.CODIGOFORMACONTATO left join USUARIO U on U.CODIGOUSUARIO = CH.CODIGOUSUARIO where %1 "
+    "select CH.DATAHORACONTATO, CH.CODIGOCONTATO, C.NOMECONTATO, "
+    "CH.CODIGOFORMACONTATO, CF.DESCRFORMACONTATO, "
+    "CH.CODIGOTIPOCONTATO, CT.DESCRTIPOCONTATO, CH.CODIGOUSUARIO, "
+    "U.NOMEUSUARIOCOMPL, CH.DETALHCONTATO "
+    "from CONTATOHISTORICO CH inner join CONTATO C on C.CODIGOCONTATO = "
+    "CH.CODIGOCONTATO inner join CONTATOTIPO CT "
+    "on CT.CODIGOTIPOCONTATO = CH.CODIGOTIPOCONTATO left join CONTATOFORMA CF "
+    "on CF.CODIGOFORMACONTATO = "
+    "CH.CODIGOFORMACONTATO left join USUARIO U on U.CODIGOUSUARIO = "
+    "CH.CODIGOUSUARIO where %1 "
     "order by CH.DATAHORACONTATO desc";
 
 QString CodigoNome(const TnClientDataSet& ds, const char* codigo, const char* nome) {
     return ds.FieldByName(codigo).AsString() + QStringLiteral(" - ") + ds.FieldByName(nome).AsString();
 }
 
-}  // namespace
+}   // namespace
 
 TnVyrDPConsultaGeralHistCont::TnVyrDPConsultaGeralHistCont(QObject* owner) : TnDMPowerParamTab(owner) {
     ParametrosAcima = true;
@@ -62,12 +69,10 @@ void TnVyrDPConsultaGeralHistCont::Executar() {
     TnDMPowerParamTab::Executar();
     npqPowerParamContatoHistorico.Param("pDetalhe").SetValue({});
     TnClientDataSet& c = *nClientDataSetContatoHistorico;
-    c.DisableControls();
-    c.EmptyDataSet();
-    auto contatos = ExecutarSQL(QLatin1String(SqlContatos), {GetAsInteger("pCodigoEmpresa")});
-    for (contatos->First(); !contatos->Eof(); contatos->Next()) nVyrAnexarLinha(c, *contatos);
-    c.EnableControls();
-    c.First();
+    nVyrRecarregar({&c}, [&] {
+        auto contatos = ExecutarSQL(QLatin1String(SqlContatos), {GetAsInteger("pCodigoEmpresa")});
+        for (contatos->First(); !contatos->Eof(); contatos->Next()) nVyrAnexarLinha(c, *contatos);
+    });
     if (!c.IsEmpty()) SelecionarContatos({1});
     if (Form()) Form()->AtualizarExibicoes();
 }
@@ -90,10 +95,12 @@ QString TnVyrDPConsultaGeralHistCont::TextoHistorico(const QStringList& contatos
     QString texto;
     const QString quebra = QStringLiteral("\n");
     for (h->First(); !h->Eof(); h->Next()) {
-        texto += h->FieldByName("DATAHORACONTATO").AsDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + quebra;
+        texto +=
+            h->FieldByName("DATAHORACONTATO").AsDateTime().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")) + quebra;
         if (varios) texto += QStringLiteral("Contato: ") + CodigoNome(*h, "CODIGOCONTATO", "NOMECONTATO") + quebra;
         if (!h->FieldByName("CODIGOFORMACONTATO").IsNull())
-            texto += QStringLiteral("Forma Contato: ") + CodigoNome(*h, "CODIGOFORMACONTATO", "DESCRFORMACONTATO") + quebra;
+            texto +=
+                QStringLiteral("Forma Contato: ") + CodigoNome(*h, "CODIGOFORMACONTATO", "DESCRFORMACONTATO") + quebra;
         texto += QStringLiteral("Tipo Contato: ") + CodigoNome(*h, "CODIGOTIPOCONTATO", "DESCRTIPOCONTATO") + quebra;
         if (!h->FieldByName("CODIGOUSUARIO").IsNull())
             texto += QStringLiteral("Usuário: ") + CodigoNome(*h, "CODIGOUSUARIO", "NOMEUSUARIOCOMPL") + quebra;

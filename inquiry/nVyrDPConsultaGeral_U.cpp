@@ -11,7 +11,7 @@ const char* const ParamEmpresa = "pCodigoEmpresa";
 // The parameter the panels are made with: they know they sit in the inquiry.
 const char* const CriadoPor = "DPConsultaGeral";
 
-}  // namespace
+}   // namespace
 
 TnVyrDPConsultaGeral::TnVyrDPConsultaGeral(QObject* owner) : TnDMPowerParam(owner) {
     npqPowerParam.Caption = QStringLiteral("Consulta Geral");
@@ -24,8 +24,8 @@ TnPerModulos TnVyrDPConsultaGeral::Modulos() { return nVyrModulosConsultaGeral()
 
 TnDefinicaoForm TnVyrDPConsultaGeral::Definicao() {
     TnDefinicaoForm d;
-    d.DefAdic.Menus = {{.Caption = "Consulta Geral", .Category = "03 Consultas", .ShortCutStr = "Shift+Ctrl+F11",
-                        .ImageIndex = 182}};
+    d.DefAdic.Menus = {
+        {.Caption = "Consulta Geral", .Category = "03 Consultas", .ShortCutStr = "Shift+Ctrl+F11", .ImageIndex = 182}};
     d.DataSet.Caption = QStringLiteral("Consulta Geral");
     return d;
 }

@@ -6,10 +6,10 @@
 // other group opens and when the inquiry goes.
 #pragma once
 
-#include "nDMPowerParam_U.h"
-
 #include <memory>
 #include <vector>
+
+#include "nDMPowerParam_U.h"
 
 class TnVyrDPConsultaGeral : public TnDMPowerParam {
     Q_OBJECT

@@ -1,9 +1,9 @@
 #include "nVyrFPConsultaGeral_U.h"
 
+#include <QToolButton>
+
 #include "nBarraBotoes_U.h"
 #include "nFormularios_U.h"
-
-#include <QToolButton>
 
 TnVyrFPConsultaGeral::TnVyrFPConsultaGeral(TnDMPowerParam& processo, QWidget* parent)
     : TnFrmPowerParam(processo, parent) {

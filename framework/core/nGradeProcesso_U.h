@@ -4,20 +4,20 @@
 // keeps its data sets headless; the windows build the grid.
 #pragma once
 
-#include "nOrdemDataSet_U.h"
-
 #include <QList>
 #include <QString>
 #include <functional>
 
+#include "nOrdemDataSet_U.h"
+
 class TnClientDataSet;
 
 struct TnGradeProcesso {
-    QString Nome;                       // the grid's object name
+    QString Nome;   // the grid's object name
     TnClientDataSet* DataSet = nullptr;
     bool OrdenarPorTitulo = true;
     bool SelecaoMultipla = false;
-    bool Preencher = true;              // false: at the top, under a splitter
+    bool Preencher = true;   // false: at the top, under a splitter
     int ColunasFixas = 0;
     TnEstiloLinhaHook EstiloLinha;
     // Shown under the row opened; AoAbrirDetalhe runs with the main data set

@@ -1,8 +1,8 @@
 #include "nOrdemDataSet_U.h"
 
-#include "nClientDataSet_U.h"
-
 #include <QStringList>
+
+#include "nClientDataSet_U.h"
 
 namespace {
 
@@ -10,7 +10,7 @@ QStringList CamposDaOrdem(const TnClientDataSet& ds) {
     return ds.IndexFieldNames().split(QLatin1Char(';'), Qt::SkipEmptyParts);
 }
 
-}  // namespace
+}   // namespace
 
 bool nOrdenarPorCampo(TnClientDataSet& dataSet, const QString& campo, bool acrescentar) {
     const TnField* f = dataSet.FindField(campo);

@@ -1,16 +1,16 @@
 #include "nBarraBotoes_U.h"
 
-#include "nDMImage_U.h"
-
 #include <QButtonGroup>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include "nDMImage_U.h"
 
 namespace {
 
 QString SemAtalho(QString texto) { return texto.remove(QLatin1Char('&')); }
 
-}  // namespace
+}   // namespace
 
 TnBarraBotoes::TnBarraBotoes(QWidget* parent)
     : QFrame(parent), FLayout(new QVBoxLayout(this)), FGrupo(new QButtonGroup(this)) {

@@ -1,12 +1,12 @@
 #include "nFraExibicaoParametros_U.h"
 
-#include "nPowerParam_U.h"
-
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
+
+#include "nPowerParam_U.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ QString TextoItem(const TnItemPowerParam& item) {
     return item.Valor();
 }
 
-}  // namespace
+}   // namespace
 
 TnFraExibicaoParametros::TnFraExibicaoParametros(TnpqPowerParam& parametros, QWidget* parent)
     : QWidget(parent), FParametros(&parametros) {

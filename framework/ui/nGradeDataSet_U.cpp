@@ -1,13 +1,13 @@
 #include "nGradeDataSet_U.h"
 
-#include "nClientDataSet_U.h"
-#include "nModeloDataSet_U.h"
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+
+#include "nClientDataSet_U.h"
+#include "nModeloDataSet_U.h"
 
 namespace {
 
@@ -28,7 +28,7 @@ private:
     std::function<int()> FAltura;
 };
 
-}  // namespace
+}   // namespace
 
 TnGradeDataSet::TnGradeDataSet(TnClientDataSet* dataSet, QWidget* parent)
     : QTableView(parent), FModelo(new TnModeloDataSet(dataSet, this)) {
@@ -46,13 +46,17 @@ TnGradeDataSet::TnGradeDataSet(TnClientDataSet* dataSet, QWidget* parent)
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &TnGradeDataSet::TituloClicado);
     connect(verticalHeader(), &QHeaderView::sectionClicked, this, [this](int linha) {
         if (!FDetalhe) return;
-        if (linha == FLinhaDetalhe) FecharDetalhe();
-        else AbrirDetalhe(linha);
+        if (linha == FLinhaDetalhe)
+            FecharDetalhe();
+        else
+            AbrirDetalhe(linha);
     });
     connect(this, &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& i) {
         if (!FDetalhe || !i.isValid()) return;
-        if (i.row() == FLinhaDetalhe) FecharDetalhe();
-        else AbrirDetalhe(i.row());
+        if (i.row() == FLinhaDetalhe)
+            FecharDetalhe();
+        else
+            AbrirDetalhe(i.row());
     });
     // Other rows, columns or order: the detail belonged to a row no longer there.
     connect(FModelo, &QAbstractItemModel::modelReset, this, [this] {
@@ -169,7 +173,9 @@ void TnGradeDataSet::SetPainelDetalhe(QWidget* painel, int altura) {
     painel->hide();
     verticalHeader()->show();
     verticalHeader()->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("+")) + 14);
-    FModelo->TextoLinha = [this](int linha) { return linha == FLinhaDetalhe ? QStringLiteral("-") : QStringLiteral("+"); };
+    FModelo->TextoLinha = [this](int linha) {
+        return linha == FLinhaDetalhe ? QStringLiteral("-") : QStringLiteral("+");
+    };
 }
 
 void TnGradeDataSet::AbrirDetalhe(int linha) {
@@ -210,8 +216,10 @@ void TnGradeDataSet::PosicionarDetalhe() {
 void TnGradeDataSet::keyPressEvent(QKeyEvent* evento) {
     const int linha = currentIndex().row();
     if (FDetalhe && (evento->key() == Qt::Key_Plus || evento->key() == Qt::Key_Minus) && linha >= 0) {
-        if (evento->key() == Qt::Key_Plus) AbrirDetalhe(linha);
-        else FecharDetalhe();
+        if (evento->key() == Qt::Key_Plus)
+            AbrirDetalhe(linha);
+        else
+            FecharDetalhe();
         return;
     }
     QTableView::keyPressEvent(evento);

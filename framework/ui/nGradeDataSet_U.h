@@ -5,12 +5,12 @@
 // the others scroll; several rows selected at once.
 #pragma once
 
-#include "nOrdemDataSet_U.h"
-
 #include <QList>
 #include <QPointer>
 #include <QTableView>
 #include <functional>
+
+#include "nOrdemDataSet_U.h"
 
 class TnClientDataSet;
 class TnModeloDataSet;

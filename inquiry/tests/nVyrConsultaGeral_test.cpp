@@ -4,13 +4,13 @@
 #include "nFormulario_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
-#include "nVyrDPConsultaGeral_U.h"
-#include "nVyrDPConsultaGeralFaturamento_U.h"
 #include "nVyrConsultaGeral_U.h"
 #include "nVyrDPConsultaGeralCustos_U.h"
 #include "nVyrDPConsultaGeralEmpresa_U.h"
+#include "nVyrDPConsultaGeralFaturamento_U.h"
 #include "nVyrDPConsultaGeralFinanceiro_U.h"
 #include "nVyrDPConsultaGeralHistCont_U.h"
+#include "nVyrDPConsultaGeral_U.h"
 #include "nVyrTesteTarefas.h"
 
 namespace {
@@ -19,10 +19,16 @@ class ConsultaGeral : public TnTesteTarefas {
 protected:
     void SetUp() override {
         TnTesteTarefas::SetUp();
-        Executar("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (2, 'Oficina Sul')");
-        Executar("insert into CLIENTE (CODIGOCLIENTE, RAZAOSOCIALCLIENTE) values (10, 'Padaria Modelo Ltda'), "
-                 "(11, 'Padaria Filial'), (20, 'Oficina Sul SA')");
-        Executar("insert into PESSOAFINANCEIRO (CODIGOPESSOAFIN, CODIGOEMPRESA) values (10, 1), (11, 1), (20, 2)");
+        Executar(
+            "insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (2, "
+            "'Oficina Sul')");
+        Executar(
+            "insert into CLIENTE (CODIGOCLIENTE, RAZAOSOCIALCLIENTE) values "
+            "(10, 'Padaria Modelo Ltda'), "
+            "(11, 'Padaria Filial'), (20, 'Oficina Sul SA')");
+        Executar(
+            "insert into PESSOAFINANCEIRO (CODIGOPESSOAFIN, CODIGOEMPRESA) "
+            "values (10, 1), (11, 1), (20, 2)");
     }
     std::unique_ptr<TnDMPowerParam> Painel(const char* classe) {
         std::unique_ptr<TnDM> dm = CriarDM(QString::fromLatin1(classe), nullptr, QStringLiteral("DPConsultaGeral"));
@@ -42,37 +48,57 @@ protected:
         return r;
     }
     void Nota(int numero, const char* serie, int cliente, const QDateTime& emissao, const char* valor) {
-        ExecutarSQL("insert into SERVICONOTA (CODIGOESCRIT, SERIENS, NUMERONS, CODIGOCLIENTE, DATAEMISSAONS, VALORLIQUIDO) "
-                    "values (1, :s, :n, :c, :d, :v)",
-                    {serie, numero, cliente, emissao, valor}, false);
+        ExecutarSQL(
+            "insert into SERVICONOTA (CODIGOESCRIT, SERIENS, NUMERONS, "
+            "CODIGOCLIENTE, DATAEMISSAONS, VALORLIQUIDO) "
+            "values (1, :s, :n, :c, :d, :v)",
+            {serie, numero, cliente, emissao, valor}, false);
     }
     void Parcela(int numero, int cliente, const QDate& vencimento, const char* valor, QList<QDate> recebimentos = {}) {
-        ExecutarSQL("insert into CONTARECEBER (CODIGOESCRIT, NUMERODCTOCR, CODIGOCLIENTE, DATAVCTOCR, VALORCR) "
-                    "values (1, :n, :c, :d, :v)",
-                    {numero, cliente, vencimento, valor}, false);
+        ExecutarSQL(
+            "insert into CONTARECEBER (CODIGOESCRIT, NUMERODCTOCR, "
+            "CODIGOCLIENTE, DATAVCTOCR, VALORCR) "
+            "values (1, :n, :c, :d, :v)",
+            {numero, cliente, vencimento, valor}, false);
         int seq = 0;
         for (const QDate& d : recebimentos)
-            ExecutarSQL("insert into CONTARECEBIDA (CODIGOESCRIT, NUMERODCTOCR, SEQUENCIARCTO, DATARCTOCR) "
-                        "values (1, :n, :s, :d)",
-                        {numero, ++seq, d}, false);
+            ExecutarSQL(
+                "insert into CONTARECEBIDA (CODIGOESCRIT, NUMERODCTOCR, "
+                "SEQUENCIARCTO, DATARCTOCR) "
+                "values (1, :n, :s, :d)",
+                {numero, ++seq, d}, false);
     }
 };
 
 TEST_F(ConsultaGeral, BillingListsEveryInvoiceOfTheRangeWithItsItemsAndTaxes) {
-    Executar("insert into SERVICOESCRIT (CODIGOSERVICOESCRIT, DESCRSERVICOESCRIT) values (1, 'Escrituração'), "
-             "(2, 'Folha')");
-    Executar("insert into IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO) values (5, 1, 'ISS')");
+    Executar(
+        "insert into SERVICOESCRIT (CODIGOSERVICOESCRIT, "
+        "DESCRSERVICOESCRIT) values (1, 'Escrituração'), "
+        "(2, 'Folha')");
+    Executar(
+        "insert into IMPOSTO (CODIGOIMPOSTO, VARIACAOIMPOSTO, DESCRIMPOSTO) "
+        "values (5, 1, 'ISS')");
     Nota(100, "A", 10, QDateTime(QDate(2023, 3, 1), QTime(0, 0)), "150.00");
-    Nota(101, "A", 11, QDateTime(QDate(2023, 3, 31), QTime(23, 59, 59)), "80.50");   // late on the last day
-    Nota(101, "B", 10, QDateTime(QDate(2023, 3, 15), QTime(10, 0)), "1234.56");    // same number, another series
-    Nota(102, "A", 10, QDateTime(QDate(2023, 4, 1), QTime(0, 0)), "9.00");          // after the range
-    Nota(103, "A", 20, QDateTime(QDate(2023, 3, 10), QTime(9, 0)), "7.00");         // another company's client
-    Executar("insert into SERVICONOTAITEM (CODIGOESCRIT, SERIENS, NUMERONS, SEQUENCIAITEM, CODIGOSERVICOESCRIT, "
-             "OBSSERVNOTAITEM, QTDADESERVNOTAITEM, VALORUNITSERVNOTAITEM, VALORTOTALSERVNOTAITEM) values "
-             "(1, 'A', 101, 1, 2, 'março', 1, 50, 50), (1, 'A', 101, 2, 1, null, 2, 20.25, 40.50), "
-             "(1, 'B', 101, 1, 1, null, 1, 1234.56, 1234.56)");
-    Executar("insert into SERVICONOTAIMPOSTO (CODIGOESCRIT, SERIENS, NUMERONS, CODIGOIMPOSTO, VARIACAOIMPOSTO, "
-             "VALORIMPOSTO) values (1, 'A', 101, 5, 1, 10.00)");
+    Nota(101, "A", 11, QDateTime(QDate(2023, 3, 31), QTime(23, 59, 59)),
+         "80.50");   // late on the last day
+    Nota(101, "B", 10, QDateTime(QDate(2023, 3, 15), QTime(10, 0)),
+         "1234.56");   // same number, another series
+    Nota(102, "A", 10, QDateTime(QDate(2023, 4, 1), QTime(0, 0)),
+         "9.00");   // after the range
+    Nota(103, "A", 20, QDateTime(QDate(2023, 3, 10), QTime(9, 0)),
+         "7.00");   // another company's client
+    Executar(
+        "insert into SERVICONOTAITEM (CODIGOESCRIT, SERIENS, NUMERONS, "
+        "SEQUENCIAITEM, CODIGOSERVICOESCRIT, "
+        "OBSSERVNOTAITEM, QTDADESERVNOTAITEM, VALORUNITSERVNOTAITEM, "
+        "VALORTOTALSERVNOTAITEM) values "
+        "(1, 'A', 101, 1, 2, 'março', 1, 50, 50), (1, 'A', 101, 2, 1, null, "
+        "2, 20.25, 40.50), "
+        "(1, 'B', 101, 1, 1, null, 1, 1234.56, 1234.56)");
+    Executar(
+        "insert into SERVICONOTAIMPOSTO (CODIGOESCRIT, SERIENS, NUMERONS, "
+        "CODIGOIMPOSTO, VARIACAOIMPOSTO, "
+        "VALORIMPOSTO) values (1, 'A', 101, 5, 1, 10.00)");
     auto p = Painel("TnVyrDPConsultaGeralFaturamento");
     p->SetValues("pCodigoEmpresa", "1");
     p->Param("pDataInicial").SetAsDate(QDate(2023, 3, 1));
@@ -85,7 +111,8 @@ TEST_F(ConsultaGeral, BillingListsEveryInvoiceOfTheRangeWithItsItemsAndTaxes) {
     EXPECT_EQ(itens.RecordCount(), 4);
     ASSERT_TRUE(notas.Locate("SERIENS;NUMERONS", {"A", 101}));
     dynamic_cast<TnVyrDPConsultaGeralFaturamento&>(*p).MostrarDetalhe();
-    // Services before taxes, each by its code; a tax has no remark, quantity or unit value.
+    // Services before taxes, each by its code; a tax has no remark, quantity or
+    // unit value.
     EXPECT_EQ(Linhas(itens, {"TIPO", "CODIGOSERVICOESCRIT", "DESCRSERVICOESCRIT", "OBSSERVNOTAITEM",
                              "QTDADESERVNOTAITEM", "VALORUNITSERVNOTAITEM", "VALORTOTALSERVNOTAITEM"}),
               QStringList({"SRV|1|Escrituração||2,00|20,25|40,50", "SRV|2|Folha|março|1,00|50,00|50,00",
@@ -102,13 +129,13 @@ TEST_F(ConsultaGeral, BillingListsEveryInvoiceOfTheRangeWithItsItemsAndTaxes) {
 
 TEST_F(ConsultaGeral, ReceivablesGroupTheParcelsOnceEach) {
     const QDate hoje = QDate::currentDate();
-    Parcela(1, 10, QDate(2023, 1, 10), "100.00", {QDate(2023, 1, 10)});                     // on its due date
-    Parcela(2, 10, QDate(2023, 1, 10), "200.00", {QDate(2023, 1, 8)});                      // early
-    Parcela(3, 11, QDate(2023, 2, 10), "300.00", {QDate(2023, 2, 12)});                     // 2 days late
-    Parcela(4, 10, QDate(2023, 3, 10), "400.00", {QDate(2023, 3, 1), QDate(2023, 3, 13)});  // twice, 3 days late
-    Parcela(5, 10, hoje, "50.00");                                                          // open, due today
-    Parcela(6, 11, hoje.addDays(-1), "60.00");                                              // open, overdue
-    Parcela(7, 20, QDate(2023, 1, 1), "999.00", {QDate(2023, 5, 1)});                       // another company's
+    Parcela(1, 10, QDate(2023, 1, 10), "100.00", {QDate(2023, 1, 10)});                      // on its due date
+    Parcela(2, 10, QDate(2023, 1, 10), "200.00", {QDate(2023, 1, 8)});                       // early
+    Parcela(3, 11, QDate(2023, 2, 10), "300.00", {QDate(2023, 2, 12)});                      // 2 days late
+    Parcela(4, 10, QDate(2023, 3, 10), "400.00", {QDate(2023, 3, 1), QDate(2023, 3, 13)});   // twice, 3 days late
+    Parcela(5, 10, hoje, "50.00");                                                           // open, due today
+    Parcela(6, 11, hoje.addDays(-1), "60.00");                                               // open, overdue
+    Parcela(7, 20, QDate(2023, 1, 1), "999.00", {QDate(2023, 5, 1)});                        // another company's
     auto p = Painel("TnVyrDPConsultaGeralFinanceiro");
     p->SetValues("pCodigoEmpresa", "1");
     p->Executar();
@@ -136,10 +163,14 @@ TEST_F(ConsultaGeral, ReceivablesGroupTheParcelsOnceEach) {
 }
 
 TEST_F(ConsultaGeral, CostsPerMonthAverageOverEveryMonthOfTheRange) {
-    Executar("insert into TOTALCUSTO (CODIGOEMPRESA, DATAUSO, CUSTOFIXO) values (1, '2023-02-01', 120.00), "
-             "(1, '2023-04-01', 999.00), (2, '2023-02-01', 5.00)");
-    Executar("insert into TOTALCUSTOAPONT (CODIGOEMPRESA, DATAUSO, CUSTOFIXO, QTDEIMPRESSAO, TEMPOUSO) values "
-             "(1, '2023-01-01', 30.00, 7, 3600), (1, '2023-03-01', 1000.00, 2, 0)");
+    Executar(
+        "insert into TOTALCUSTO (CODIGOEMPRESA, DATAUSO, CUSTOFIXO) values "
+        "(1, '2023-02-01', 120.00), "
+        "(1, '2023-04-01', 999.00), (2, '2023-02-01', 5.00)");
+    Executar(
+        "insert into TOTALCUSTOAPONT (CODIGOEMPRESA, DATAUSO, CUSTOFIXO, "
+        "QTDEIMPRESSAO, TEMPOUSO) values "
+        "(1, '2023-01-01', 30.00, 7, 3600), (1, '2023-03-01', 1000.00, 2, 0)");
     auto p = Painel("TnVyrDPConsultaGeralCustos");
     p->SetValues("pCodigoEmpresa", "1");
     p->Param("pDataInicial").SetAsDate(QDate(2023, 1, 15));   // mid-month to mid-month
@@ -165,28 +196,42 @@ TEST_F(ConsultaGeral, CostsPerMonthAverageOverEveryMonthOfTheRange) {
 }
 
 TEST_F(ConsultaGeral, ContactHistoryTextNewestFirst) {
-    Executar("insert into CONTATOTIPO (CODIGOTIPOCONTATO, DESCRTIPOCONTATO) values (1, 'Cobrança')");
-    Executar("insert into CONTATOFORMA (CODIGOFORMACONTATO, DESCRFORMACONTATO) values (2, 'Telefone')");
-    Executar("insert into CONTATO (CODIGOCONTATO, NOMECONTATO, CODIGOEMPRESA) values (1, 'Bia', 1), (2, 'Caio', 1), "
-             "(3, 'Sem Histórico', 1)");
-    Executar("update USUARIO set NOMEUSUARIOCOMPL = 'Ana Souza' where CODIGOUSUARIO = 1");
-    ExecutarSQL("insert into CONTATOHISTORICO (CODIGOCONTATO, DATAHORACONTATO, CODIGOFORMACONTATO, CODIGOTIPOCONTATO, "
-                "CODIGOUSUARIO, DETALHCONTATO) values (1, :d1, 2, 1, 1, :t1), (1, :d2, null, 1, null, :t2), "
-                "(2, :d3, null, 1, null, 'Ligou')",
-                {QDateTime(QDate(2023, 5, 2), QTime(9, 30)), "<html><body><p><b>Pediu</b> boleto</p></body></html>",
-                 QDateTime(QDate(2023, 5, 3), QTime(14, 0)), "Pagou", QDateTime(QDate(2023, 5, 2), QTime(10, 0))},
-                false);
+    Executar(
+        "insert into CONTATOTIPO (CODIGOTIPOCONTATO, DESCRTIPOCONTATO) "
+        "values (1, 'Cobrança')");
+    Executar(
+        "insert into CONTATOFORMA (CODIGOFORMACONTATO, DESCRFORMACONTATO) "
+        "values (2, 'Telefone')");
+    Executar(
+        "insert into CONTATO (CODIGOCONTATO, NOMECONTATO, CODIGOEMPRESA) "
+        "values (1, 'Bia', 1), (2, 'Caio', 1), "
+        "(3, 'Sem Histórico', 1)");
+    Executar(
+        "update USUARIO set NOMEUSUARIOCOMPL = 'Ana Souza' where "
+        "CODIGOUSUARIO = 1");
+    ExecutarSQL(
+        "insert into CONTATOHISTORICO (CODIGOCONTATO, DATAHORACONTATO, "
+        "CODIGOFORMACONTATO, CODIGOTIPOCONTATO, "
+        "CODIGOUSUARIO, DETALHCONTATO) values (1, :d1, 2, 1, 1, :t1), "
+        "(1, :d2, null, 1, null, :t2), "
+        "(2, :d3, null, 1, null, 'Ligou')",
+        {QDateTime(QDate(2023, 5, 2), QTime(9, 30)), "<html><body><p><b>Pediu</b> boleto</p></body></html>",
+         QDateTime(QDate(2023, 5, 3), QTime(14, 0)), "Pagou", QDateTime(QDate(2023, 5, 2), QTime(10, 0))},
+        false);
     auto p = Painel("TnVyrDPConsultaGeralHistCont");
     auto& h = dynamic_cast<TnVyrDPConsultaGeralHistCont&>(*p);
     p->SetValues("pCodigoEmpresa", "1");
     p->Executar();
     EXPECT_EQ(Linhas(*h.nClientDataSetContatoHistorico, {"CODIGOCONTATO", "NOMECONTATO"}),
               QStringList({"1|Bia", "2|Caio"}));
-    EXPECT_EQ(h.Detalhe(), "03/05/2023 14:00:00\nTipo Contato: 1 - Cobrança\n\nPagou\n\n\n"
-                           "02/05/2023 09:30:00\nForma Contato: 2 - Telefone\nTipo Contato: 1 - Cobrança\n"
-                           "Usuário: 1 - Ana Souza\n\nPediu boleto\n\n\n");
+    EXPECT_EQ(h.Detalhe(),
+              "03/05/2023 14:00:00\nTipo Contato: 1 - Cobrança\n\nPagou\n\n\n"
+              "02/05/2023 09:30:00\nForma Contato: 2 - Telefone\nTipo Contato: 1 "
+              "- Cobrança\n"
+              "Usuário: 1 - Ana Souza\n\nPediu boleto\n\n\n");
     h.SelecionarContatos({1, 2});
-    // Each block's "Contato: " line, besides "Tipo Contato: " and "Forma Contato: ".
+    // Each block's "Contato: " line, besides "Tipo Contato: " and "Forma Contato:
+    // ".
     EXPECT_EQ(h.Detalhe().count("\nContato: "), 3);
     EXPECT_TRUE(h.Detalhe().startsWith("03/05/2023 14:00:00\nContato: 1 - Bia\n"));
     EXPECT_LT(h.Detalhe().indexOf("Contato: 2 - Caio"), h.Detalhe().indexOf("09:30:00"));
@@ -196,25 +241,33 @@ TEST_F(ConsultaGeral, GeralPanelTexts) {
     const struct {
         const char *Area, *Numero, *Ramal, *Texto;
     } fones[] = {
-        {"11", "34567890", "12", "(11) 3456-7890 R.12"}, {"", "987654321", "", "98765-4321"},
-        {"11", "1234", "0", "(11) 1234"}, {"", "", "", ""}, {"21", "", "x", "(21) "},
+        {"11", "34567890", "12", "(11) 3456-7890 R.12"},
+        {"", "987654321", "", "98765-4321"},
+        {"11", "1234", "0", "(11) 1234"},
+        {"", "", "", ""},
+        {"21", "", "x", "(21) "},
     };
     for (const auto& f : fones) EXPECT_EQ(nVyrTextoFone(f.Area, f.Numero, f.Ramal), f.Texto) << f.Numero;
     EXPECT_EQ(nVyrCodigoNome(7, "Matriz"), "0007 - Matriz");
     EXPECT_EQ(nVyrCodigoNome(QVariant(), "x"), "");
 
-    Executar("insert into CONTATO (CODIGOCONTATO, NOMECONTATO, CODIGOEMPRESA, CODIGOESTAB, EMAIL) values "
-             "(1, 'Bia', 1, null, 'bia@x'), (2, 'Caio', 1, 1, null)");
-    Executar("insert into CONTATOFONE (CODIGOCONTATO, DDD, FONE, RAMAL) values (1, 11, 34567890, 0), "
-             "(1, 11, 99998888, 5), (1, 12, 1234, 0)");
-    Executar("update ESTAB set DDDFONE = 11, NUMEROFONE = 30304040 where CODIGOEMPRESA = 1 and CODIGOESTAB = 1");
+    Executar(
+        "insert into CONTATO (CODIGOCONTATO, NOMECONTATO, CODIGOEMPRESA, "
+        "CODIGOESTAB, EMAIL) values "
+        "(1, 'Bia', 1, null, 'bia@x'), (2, 'Caio', 1, 1, null)");
+    Executar(
+        "insert into CONTATOFONE (CODIGOCONTATO, DDD, FONE, RAMAL) values "
+        "(1, 11, 34567890, 0), "
+        "(1, 11, 99998888, 5), (1, 12, 1234, 0)");
+    Executar(
+        "update ESTAB set DDDFONE = 11, NUMEROFONE = 30304040 where "
+        "CODIGOEMPRESA = 1 and CODIGOESTAB = 1");
     auto p = Painel("TnVyrDPConsultaGeralEmpresa");
     auto& g = dynamic_cast<TnVyrDPConsultaGeralEmpresa&>(*p);
     p->SetValues("pCodigoEmpresa", "1");
     for (int vez = 0; vez < 2; ++vez) p->Executar();   // nothing of the first run carries into the second
     EXPECT_EQ(Linhas(*g.nClientDataSetContato, {"TIPOCONTATO", "CONTATOCODIGO", "CONTATONOME", "TELEFONE"}),
-              QStringList({"Empresa|1|Bia|(11) 3456-7890", "|||(11) 9999-8888 R.5", "|||(12) 1234",
-                           "Filial|2|Caio|"}));
+              QStringList({"Empresa|1|Bia|(11) 3456-7890", "|||(11) 9999-8888 R.5", "|||(12) 1234", "Filial|2|Caio|"}));
     EXPECT_EQ(g.npqPowerParamEmpresa.GetValues("pEmpresa"), "0001 - Padaria Modelo");
     ASSERT_TRUE(g.nClientDataSetEstab->Locate("CODIGOESTAB", {"1"}));
     EXPECT_EQ(g.npqPowerParamEstab.GetValues("tFILIAL"), g.nClientDataSetEstab->FieldByName("FILIAL").AsString());
@@ -255,4 +308,4 @@ TEST_F(ConsultaGeral, GroupsReplaceThePanelsAndHandTheCompanyOn) {
     EXPECT_TRUE(consulta.Paineis().isEmpty());
 }
 
-}  // namespace
+}   // namespace

@@ -1,5 +1,15 @@
 // The richer grid, the read-only parameter display, the side button bar and
 // a process form docked in another's page control.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+
 #include "nBarraBotoes_U.h"
 #include "nClientDataSet_U.h"
 #include "nDMPowerParamTab_U.h"
@@ -10,15 +20,6 @@
 #include "nGradeProcesso_U.h"
 #include "nModeloDataSet_U.h"
 #include "nPowerParam_U.h"
-
-#include <QApplication>
-#include <QHeaderView>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QTabWidget>
-#include <QTest>
-#include <QToolButton>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -51,7 +52,7 @@ void ClicarTitulo(TnGradeDataSet& g, int coluna, Qt::KeyboardModifiers teclas = 
     QTest::mouseClick(h->viewport(), Qt::LeftButton, teclas, QPoint(h->sectionViewportPosition(coluna) + 5, 5));
 }
 
-}  // namespace
+}   // namespace
 
 TEST(GradeDataSet, TitleClicksOrderCtrlAddsColumnsOrderedTitlesMarked) {
     auto ds = Tabela();
@@ -171,7 +172,7 @@ public:
     }
 };
 
-}  // namespace
+}   // namespace
 
 TEST(EncaixeProcesso, FormsDockBorderlessInTabsAndGoWhenFreed) {
     TnPainelTeste host;
@@ -190,7 +191,8 @@ TEST(EncaixeProcesso, FormsDockBorderlessInTabsAndGoWhenFreed) {
     QTabWidget* abas = form.AbasEncaixe();
     ASSERT_EQ(abas->count(), 2);
     EXPECT_EQ(abas->tabText(0), "Painel");
-    EXPECT_EQ(abas->widget(0)->objectName(), "tabnDMPowerParamTab");   // "tab" + its class without the T
+    EXPECT_EQ(abas->widget(0)->objectName(),
+              "tabnDMPowerParamTab");   // "tab" + its class without the T
     auto* docado = abas->widget(0)->findChild<TnFrmPowerParam*>();
     ASSERT_NE(docado, nullptr);
     EXPECT_FALSE(docado->isWindow());
