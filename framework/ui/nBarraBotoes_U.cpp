@@ -21,6 +21,10 @@ TnBarraBotoes::TnBarraBotoes(QWidget* parent)
     QPalette p = palette();
     p.setColor(QPalette::Window, p.color(QPalette::Dark));
     setPalette(p);
+    // White captions on the dark bar; the view shown now stands out.
+    setStyleSheet(QStringLiteral("QToolButton { color: white; border: none; padding: 4px; }"
+                                 "QToolButton:checked { background: palette(highlight); color: white; }"
+                                 "QToolButton:hover:!checked { background: palette(mid); }"));
     FLayout->setContentsMargins(1, 1, 1, 1);
     FLayout->setSpacing(10);
     FLayout->addStretch();
@@ -39,9 +43,6 @@ QToolButton* TnBarraBotoes::Adicionar(const QString& caption, int imagem) {
     b->setCheckable(true);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     b->setMinimumHeight(56);
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, Qt::white);
-    b->setPalette(p);
     FGrupo->addButton(b);
     FLayout->insertWidget(FLayout->count() - 1, b);
     return b;

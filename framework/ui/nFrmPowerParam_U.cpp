@@ -162,6 +162,7 @@ void TnFrmPowerParam::MontarJanela() {
             topo = new QWidget;
             auto* pilha = new QVBoxLayout(topo);
             pilha->setContentsMargins(0, 0, 0, 0);
+            FParametros->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
             pilha->addWidget(FParametros);
             pilha->addWidget(FAbas, 1);
         } else {
@@ -399,6 +400,7 @@ void TnFrmPowerParam::AtualizarControles() {
     }
     FParametros->Atualizar();
     AtualizarExibicoes();
+    MostrarRodapeEncaixado();
     // With the tree shown the list appears once it has lines.
     if (FProcesso->MsgTreeExibir()) FMensagem->setVisible(FProcesso->Mensagem.Count() > 0);
     AtualizarAcoes();
@@ -643,10 +645,16 @@ void TnFrmPowerParam::AtivarEncaixado(int indice) {
 
 void TnFrmPowerParam::SetEncaixado(bool ligado) {
     setWindowFlags(ligado ? Qt::Widget : Qt::Window);
+    FEncaixado = ligado;
     FFechar->setVisible(!ligado);
     FAtalhoSair->setEnabled(!ligado);
-    // Messages show once there are some; an empty pane would take the tab's room.
-    FMensagem->setVisible(!ligado || FProcesso->Mensagem.Count() > 0);
+    MostrarRodapeEncaixado();
+}
+
+// Docked, the messages show once there are some: an empty pane would take the tab's room.
+void TnFrmPowerParam::MostrarRodapeEncaixado() {
+    if (!FEncaixado || !FProcesso) return;
+    FDivisor->widget(FDivisor->count() - 1)->setVisible(FProcesso->Mensagem.Count() > 0);
 }
 
 void TnFrmPowerParam::SomenteEncaixe() {

@@ -124,6 +124,7 @@ private:
     void CriarAtalhosAbas();
     QSplitter* DivisorDaAba(TnTabPowerParam& aba);
     QTabWidget* Encaixe();
+    void MostrarRodapeEncaixado();
 
     TnDMPowerParam* FProcesso;
     QMetaObject::Connection FDestruido;
@@ -147,6 +148,7 @@ private:
     QList<TnGradeDataSet*> FGrades;
     QList<TnFraExibicaoParametros*> FExibicoes;
     bool FSomenteEncaixe = false;
+    bool FEncaixado = false;
     QAction* FAtalhoExecutar = nullptr;
     QHash<TnAction*, QAction*> FBotoes;
     QHash<QString, QMenu*> FMenus;

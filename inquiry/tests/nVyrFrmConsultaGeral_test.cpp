@@ -1,0 +1,123 @@
+// The general inquiry's window as the menu opens it: the Geral group first,
+// the company typed there handed to the Adm / Fin panels, the groups switched
+// back and forth, the panels run from their own docked forms.
+#include "nBarraBotoes_U.h"
+#include "nDireitoUsuario_U.h"
+#include "nFraParametros_U.h"
+#include "nGradeDataSet_U.h"
+#include "nVyrDPConsultaGeral_U.h"
+#include "nVyrFPConsultaGeral_U.h"
+#include "nVyrTesteJanelas.h"
+#include "nVyrTesteTarefas.h"
+
+#include <QPushButton>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace {
+
+class FrmConsultaGeral : public TnTesteTarefas {
+protected:
+    void SetUp() override {
+        TnTesteTarefas::SetUp();
+        nDMDireitoUsuario.CriarUsuario(*FConexao, 9, "gerente", "x1", true);
+        nDMDireitoUsuario.Login(*FConexao, "gerente", "x1");
+        Executar("insert into CLIENTE (CODIGOCLIENTE, RAZAOSOCIALCLIENTE) values (10, 'Padaria Modelo Ltda')");
+        Executar("insert into PESSOAFINANCEIRO (CODIGOPESSOAFIN, CODIGOEMPRESA) values (10, 1)");
+        Executar("insert into SERVICOESCRIT (CODIGOSERVICOESCRIT, DESCRSERVICOESCRIT) values (1, 'Escrituração')");
+        Executar("insert into SERVICONOTA (CODIGOESCRIT, SERIENS, NUMERONS, CODIGOCLIENTE, DATAEMISSAONS, "
+                 "VALORLIQUIDO) values (1, 'A', 100, 10, '2023-03-10 10:00:00', 150.00)");
+        Executar("insert into SERVICONOTAITEM (CODIGOESCRIT, SERIENS, NUMERONS, SEQUENCIAITEM, CODIGOSERVICOESCRIT, "
+                 "QTDADESERVNOTAITEM, VALORUNITSERVNOTAITEM, VALORTOTALSERVNOTAITEM) values "
+                 "(1, 'A', 100, 1, 1, 1, 150, 150)");
+        Executar("insert into CONTATO (CODIGOCONTATO, NOMECONTATO, CODIGOEMPRESA, EMAIL) values "
+                 "(1, 'Bia', 1, 'bia@padaria')");
+        Executar("insert into CONTATOFONE (CODIGOCONTATO, DDD, FONE, RAMAL) values (1, 11, 34567890, 12)");
+    }
+    void TearDown() override {
+        FForma.reset();
+        TnTesteTarefas::TearDown();
+    }
+    TnVyrFPConsultaGeral& Abrir() {
+        auto& f = AbrirJanela<TnVyrFPConsultaGeral>(FForma, "TnVyrDPConsultaGeral");
+        return f;
+    }
+    static TnFrmPowerParam& Painel(TnVyrFPConsultaGeral& f, int aba) {
+        return *f.AbasEncaixe()->widget(aba)->findChild<TnFrmPowerParam*>();
+    }
+    static void Digitar(TnFrmPowerParam& p, const char* nome, const QString& texto) {
+        TnEditor* e = p.Parametros()->Editor(nome);
+        ASSERT_NE(e, nullptr) << nome;
+        e->SetTexto(texto);
+        emit e->Alterado();
+    }
+    static void Pressionar(TnVyrFPConsultaGeral& f, const char* botao) { f.BarraLateral()->Botao(botao)->click(); }
+
+    std::unique_ptr<QWidget> FForma;
+};
+
+}  // namespace
+
+TEST_F(FrmConsultaGeral, OpensOnGeralAndHandsTheCompanyToAdmFin) {
+    TnVyrFPConsultaGeral& f = Abrir();
+    EXPECT_EQ(f.size(), QSize(971, 431));
+    QTabWidget* abas = f.AbasEncaixe();
+    ASSERT_NE(abas, nullptr);
+    ASSERT_EQ(abas->count(), 1);
+    EXPECT_EQ(abas->widget(0)->objectName(), "tabnVyrDPConsultaGeralEmpresa");
+    EXPECT_EQ(abas->tabText(0), "Geral");
+    TnFrmPowerParam& geral = Painel(f, 0);
+    EXPECT_FALSE(geral.isWindow());
+    Digitar(geral, "pCodigoEmpresa", "1");
+    ASSERT_TRUE(geral.Executar());
+    ASSERT_EQ(geral.Abas()->count(), 4);
+    geral.Abas()->setCurrentIndex(3);
+    auto* contatos = geral.findChild<TnGradeDataSet*>("GradeContato");
+    ASSERT_NE(contatos, nullptr);
+    EXPECT_EQ(contatos->model()->data(contatos->model()->index(0, 4)).toString(), "(11) 3456-7890 R.12");
+    SalvarFigura(f, "consulta_geral_geral.png");
+
+    Pressionar(f, "&Adm / Fin");
+    QStringList captions, empresas;
+    for (int i = 0; i < abas->count(); ++i) {
+        captions << abas->tabText(i);
+        empresas << Painel(f, i).Processo()->GetAsString("pCodigoEmpresa");
+    }
+    EXPECT_EQ(captions, QStringList({"Faturamento", "Financeiro", "Custos", "Histórico Contatos"}));
+    EXPECT_EQ(empresas, QStringList({"1", "1", "1", "1"}));
+    EXPECT_EQ(abas->currentIndex(), 0);
+    TnFrmPowerParam& faturamento = Painel(f, 0);
+    Digitar(faturamento, "pDataInicial", "01/03/2023");
+    Digitar(faturamento, "pDataFinal", "31/03/2023");
+    ASSERT_TRUE(faturamento.Executar());
+    auto* notas = faturamento.findChild<TnGradeDataSet*>("FDBGridEH");
+    ASSERT_NE(notas, nullptr);
+    ASSERT_EQ(notas->model()->rowCount(), 1);
+    notas->AbrirDetalhe(0);
+    auto* itens = qobject_cast<TnGradeDataSet*>(notas->PainelDetalhe());
+    ASSERT_NE(itens, nullptr);
+    EXPECT_TRUE(itens->isVisible());
+    EXPECT_EQ(itens->model()->rowCount(), 1);
+    SalvarFigura(f, "consulta_geral_admfin.png");
+}
+
+// Every press frees the shown group's forms and panels; nothing freed is
+// touched again, and closing the window frees the rest.
+TEST_F(FrmConsultaGeral, SwitchingGroupsManyTimesAndClosing) {
+    TnVyrFPConsultaGeral& f = Abrir();
+    auto& consulta = dynamic_cast<TnVyrDPConsultaGeral&>(*f.Processo());
+    for (int i = 0; i < 6; ++i) {
+        Digitar(Painel(f, 0), "pCodigoEmpresa", QString::number(i % 2 + 1));
+        Pressionar(f, "&Adm / Fin");
+        ASSERT_EQ(f.AbasEncaixe()->count(), 4);
+        EXPECT_EQ(consulta.Custos()->GetAsString("pCodigoEmpresa"), QString::number(i % 2 + 1));
+        Pressionar(f, i % 2 ? "&Adm / Fin" : "&Geral");
+        if (i % 2) Pressionar(f, "&Geral");
+        ASSERT_EQ(f.AbasEncaixe()->count(), 1);
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(consulta.Paineis().size(), 1);
+    QPointer<QWidget> geral(&Painel(f, 0));
+    FForma.reset();
+    EXPECT_TRUE(geral.isNull());
+}
