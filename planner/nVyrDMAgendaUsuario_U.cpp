@@ -460,7 +460,7 @@ void TnVyrDMAgendaUsuario::ConcluirSerie(const TnEventoAgenda& evento, int valor
                                                "where SEQAGENDAPAI = :pSerie and TIPOTAREFA <> 2 order by SEQAGENDA"),
                                 QVariantMap{{QStringLiteral("pSerie"), serie.Id}}, nClientDataSet->Conexao);
     for (gravadas->First(); !gravadas->Eof(); gravadas->Next())
-        GravarConclusao(gravadas->Fields(0).AsLargeInt(), gravadas->Fields(1).AsLargeInt(), valor);
+        GravarConclusao(gravadas->Fields(0).AsLargeInt(), gravadas->Fields(1).AsLargeInt(), valor, &serie);
     GravarConclusao(serie.Campo(QStringLiteral("CODIGOUSUARIOORIG")).toLongLong(), serie.Id, valor);
 }
 
@@ -477,7 +477,7 @@ void TnVyrDMAgendaUsuario::ConcluirSerieAteAtual(const TnEventoAgenda& evento, i
         gravadas.insert(ds->Fields(0).AsInteger(), {ds->Fields(1).AsLargeInt(), ds->Fields(2).AsLargeInt()});
     for (int i = 0; i <= evento.IndiceRecorrencia; ++i) {
         if (gravadas.contains(i)) {
-            GravarConclusao(gravadas[i].first, gravadas[i].second, valor);
+            GravarConclusao(gravadas[i].first, gravadas[i].second, valor, &serie);
         } else if (const std::optional<TnEventoAgenda> o = modelo.Ocorrencia(serie, i)) {
             GravarOcorrencia(*o, valor);
         }
@@ -499,11 +499,24 @@ void TnVyrDMAgendaUsuario::PostarConclusao(int valor, const std::function<void()
 
 // The record through the register's post, so its rights, checks and group
 // reach every write.
-void TnVyrDMAgendaUsuario::GravarConclusao(qint64 origem, qint64 seq, int valor) {
-    if (!nClientDataSet->Locate(QStringLiteral("CODIGOUSUARIOORIG;SEQAGENDA"), {origem, seq}))
-        throw EnErro(QStringLiteral("O compromisso %1 não está na agenda listada.").arg(seq));
-    nClientDataSet->Edit();
-    PostarConclusao(valor, {});
+void TnVyrDMAgendaUsuario::GravarConclusao(qint64 origem, qint64 seq, int valor, const TnEventoAgenda* serie) {
+    if (nClientDataSet->Locate(QStringLiteral("CODIGOUSUARIOORIG;SEQAGENDA"), {origem, seq})) {
+        nClientDataSet->Edit();
+        return PostarConclusao(valor, {});
+    }
+    if (!serie) throw EnErro(QStringLiteral("O compromisso %1 não está na agenda listada.").arg(seq));
+    // A stored occurrence outside the listed period: by key, when its series is the user's.
+    const int logado = UsuarioLogado();
+    if (serie->Campo(QStringLiteral("CODIGOUSUARIOORIG")).toInt() != logado &&
+        serie->Campo(QStringLiteral("CODIGOUSUARIODEST")).toInt() != logado)
+        throw EnErro(nMensagem(QStringLiteral("nVyrSAgendaAlterarOutroUsuario")));
+    ExecutarSQLDireto(QStringLiteral("update AGENDAUSUARIO set LABELCOR = :pCor, CONCLUIDA = :pValor "
+                                     "where CODIGOUSUARIOORIG = :pOrigem and SEQAGENDA = :pSeq"),
+                      {{QStringLiteral("pCor"), getColor(valor)},
+                       {QStringLiteral("pValor"), valor ? QStringLiteral("1") : QStringLiteral("0")},
+                       {QStringLiteral("pOrigem"), origem},
+                       {QStringLiteral("pSeq"), seq}},
+                      nClientDataSet->Conexao);
 }
 
 // A computed occurrence stored as a record of its own (type 4) with the value.

@@ -77,7 +77,7 @@ private:
     void ExcluirDoGrupo();
     void ConcluirOuReiniciar(const TnEventoAgenda& evento, int valor);
     void PostarConclusao(int valor, const std::function<void()>& preencher);
-    void GravarConclusao(qint64 origem, qint64 seq, int valor);
+    void GravarConclusao(qint64 origem, qint64 seq, int valor, const TnEventoAgenda* serie = nullptr);
     void GravarOcorrencia(const TnEventoAgenda& ocorrencia, int valor);
     const TnEventoAgenda& SerieDe(const TnModeloAgenda& modelo, const TnEventoAgenda& evento) const;
 

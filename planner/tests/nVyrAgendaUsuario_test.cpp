@@ -484,6 +484,21 @@ TEST_F(AgendaSerie, ConcludingTheSeriesMarksItAndEveryStoredOccurrence) {
     EXPECT_EQ(Linhas("CONCLUIDA").size(), 2);
 }
 
+TEST_F(AgendaSerie, ConcludingTheSeriesReachesStoredOccurrencesOutsideTheListedPeriod) {
+    Inserir(1, 10, 1, "2027-03-01T09:00:00", "2027-03-01T10:00:00", "0", {}, "FREQ=DAILY");
+    Inserir(1, 11, 1, "2027-03-02T15:00:00", "2027-03-02T16:00:00", "0", {}, {}, 10, 1, nteOcorrenciaGravada);
+    nSelecaoAtiva();
+    TnVyrDMAgendaUsuario& r = Registro();
+    r.DefinirPeriodo(QDate(2027, 3, 20), QDate(2027, 3, 21));
+    ASSERT_FALSE(Localizar(r, 1, 11));
+    r.ConcluirSerie(*Visto(r.Modelo(), 10, 19, "2027-03-20T00:00:00", "2027-03-21T00:00:00"), 1);
+    EXPECT_EQ(Linhas("CONCLUIDA, LABELCOR"), QStringList({"1/10/1//1/65535", "1/11/1//1/65535"}));
+    Logar(3);
+    EXPECT_THROW(r.ConcluirSerie(*Visto(r.Modelo(), 10, 19, "2027-03-20T00:00:00", "2027-03-21T00:00:00"), 0),
+                 EnErro);
+    EXPECT_EQ(Linhas("CONCLUIDA").last(), "1/11/1//1");
+}
+
 TEST_F(AgendaSerie, ConcludingTheSeriesUpToAnOccurrenceStoresTheEarlierOnesOnly) {
     Inserir(1, 10, 1, "2027-03-01T09:00:00", "2027-03-01T10:00:00", "0", {}, "FREQ=DAILY;COUNT=6");
     Inserir(1, 11, 1, "2027-03-02T15:00:00", "2027-03-02T16:00:00", "0", {}, {}, 10, 1, nteOcorrenciaGravada);
