@@ -1,6 +1,7 @@
 #include "nVyrConsultaGeral_U.h"
 
 #include "nClientDataSet_U.h"
+#include "nDMPowerParam_U.h"
 #include "nFormulario_U.h"
 #include "nGradeProcesso_U.h"
 #include "nSQLDataSet_U.h"
@@ -90,4 +91,17 @@ void nVyrDetalheDoTipo(const TnClientDataSet& mestre, TnClientDataSet& detalhe) 
     const TnField& tipo = mestre.FieldByName("TIPOINFO");
     if (mestre.IsEmpty() || tipo.IsNull()) return;
     nVyrFiltrarDetalhe(detalhe, QStringLiteral("TIPOINFO = ") + ValorParaSQL(tipo.Value(), ftInteger));
+}
+
+void nVyrMensagemTabela(TnDMPowerParam& painel, TnClientDataSet& tabela) {
+    if (painel.Form()) return;
+    const auto linha = [&tabela](bool titulos) {
+        QStringList textos;
+        for (int i = 0; i < tabela.FieldCount(); ++i)
+            if (const TnField& f = tabela.Fields(i); f.Visible) textos << (titulos ? f.Label() : f.DisplayText());
+        return textos.join(QStringLiteral(" | "));
+    };
+    painel.Mensagem.Adicionar(4, linha(true));
+    for (tabela.First(); !tabela.Eof(); tabela.Next()) painel.Mensagem.Adicionar(4, linha(false));
+    tabela.First();
 }

@@ -17,6 +17,7 @@ inline TnPerModulos nVyrModulosConsultaGeral() { return {0, 1, 2, 3, 4, 5, 6, 7,
 TnDefinicaoForm nVyrDefinicaoPainel(const char* caption, bool menu = false);
 
 class TnClientDataSet;
+class TnDMPowerParam;
 class TnField;
 class TnFormulario;
 struct TnTabPowerParam;
@@ -33,6 +34,9 @@ void nVyrGradeComDetalhe(TnFormulario& form, TnTabPowerParam& aba, TnClientDataS
 // Empties the tables (their filters off) and runs carregar with their
 // controls disabled, enabled again however it ends.
 void nVyrRecarregar(const QList<TnClientDataSet*>& tabelas, const std::function<void()>& carregar);
+// Run without a window (`nvyr run`), a panel tells its table in its message
+// list: the visible columns' titles, then each row's texts, " | " between.
+void nVyrMensagemTabela(TnDMPowerParam& painel, TnClientDataSet& tabela);
 // The detail rows of the summary row's kind (TIPOINFO).
 void nVyrDetalheDoTipo(const TnClientDataSet& mestre, TnClientDataSet& detalhe);
 // Filters the detail on the text, or shows all of it on an empty text.

@@ -89,6 +89,7 @@ void TnVyrDPConsultaGeralCustos::Executar() {
     CarregarTotais("TOTALCUSTOAPONT", "QTDEIMPRESSAO", tiPaginas, "Páginas Impressas", nullptr);
     CarregarTotais("TOTALCUSTOAPONT", "TEMPOUSO", tiTempoUso, "Tempo de Uso", nullptr);
     nClientDataSet->First();
+    nVyrMensagemTabela(*this, *nClientDataSet);
 }
 
 void TnVyrDPConsultaGeralCustos::CarregarTotais(const char* tabela, const char* coluna, int tipo, const char* info,

@@ -116,6 +116,9 @@ void TnVyrDPConsultaGeralEmpresa::Executar() {
     CarregarSocios(empresa);
     CarregarContatos(empresa);
     if (Form()) Form()->AtualizarExibicoes();
+    nVyrMensagemTabela(*this, *nClientDataSetEstab);
+    nVyrMensagemTabela(*this, *nClientDataSetSocio);
+    nVyrMensagemTabela(*this, *nClientDataSetContato);
 }
 
 void TnVyrDPConsultaGeralEmpresa::CarregarEstabs(int empresa) {

@@ -99,6 +99,7 @@ void TnVyrDPConsultaGeralFaturamento::Executar() {
         CarregarNotas(valores);
         CarregarItens(valores);
     });
+    nVyrMensagemTabela(*this, *nClientDataSet);
 }
 
 void TnVyrDPConsultaGeralFaturamento::CarregarNotas(const QVariantList& valores) {

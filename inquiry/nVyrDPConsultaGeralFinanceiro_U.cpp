@@ -91,6 +91,7 @@ void TnVyrDPConsultaGeralFinanceiro::Executar() {
         Grupo(5, QStringLiteral("Parcelas Atualmente em Atraso"), *abertas, [](int dias) { return dias > 0; });
         Grupo(6, QStringLiteral("Total Parcelas em Aberto"), *abertas, [](int) { return true; });
     });
+    nVyrMensagemTabela(*this, *nClientDataSet);
 }
 
 // Groups 1 and 2: the parcels of the greatest delay, and the late ones with

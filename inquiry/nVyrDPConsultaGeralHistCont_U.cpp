@@ -75,6 +75,7 @@ void TnVyrDPConsultaGeralHistCont::Executar() {
     });
     if (!c.IsEmpty()) SelecionarContatos({1});
     if (Form()) Form()->AtualizarExibicoes();
+    if (!Form()) Mensagem.Adicionar(4, Detalhe());
 }
 
 void TnVyrDPConsultaGeralHistCont::SelecionarContatos(const QList<int>& linhas) {
