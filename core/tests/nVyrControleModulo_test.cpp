@@ -46,7 +46,7 @@ TEST_F(ControleModulo, MenuEntriesOfTheRegisterConsultAndProcesses) {
               QStringList({"actTnVyrDCControleModulo|02 Movimentos\\25 Custos e Produtividade\\00 Consultas|120|0"}));
     EXPECT_EQ(AcoesDoMenu(5, "DMControleModulo"),
               QStringList({"actTnVyrDMControleModulo|02 Movimentos\\25 Custos e Produtividade|20|1"}));
-    EXPECT_EQ(AcoesDoMenu(5, "ApontamentosModulos"),
+    EXPECT_EQ(AcoesDoMenu(5, "DuplicarApontamentosModulos"),
               QStringList({"actTnVyrDPDuplicarApontamentosModulos|10 Movimentos\\25 Custos e Produtividade|27|1"}));
     EXPECT_TRUE(AcoesDoMenu(2, "ControleModulo").isEmpty());
 }
