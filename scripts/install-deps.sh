@@ -22,6 +22,8 @@ PACKAGES=(
   libicu-dev
   # recurrence rules of the agenda (RFC 5545 RRULE)
   libical-dev
+  # CRC-32 of the usage-time recording's object codes
+  zlib1g-dev
   # tests and benchmarks
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   # PostgreSQL server and client for the tests on that engine

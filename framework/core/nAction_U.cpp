@@ -1,9 +1,24 @@
 #include "nAction_U.h"
 
+#include <zlib.h>
+
 #include <algorithm>
+
+qint64 nCodigoObjeto(const QString& nomeAction) {
+    const QByteArray texto = nomeAction.toUtf8();
+    const uLong crc = crc32(crc32(0L, Z_NULL, 0), reinterpret_cast<const Bytef*>(texto.constData()),
+                            static_cast<uInt>(texto.size()));
+    return static_cast<qint64>(crc & 0xFFFFFFFFu);
+}
+
+qint64 TnAction::GerarHash() {
+    if (FHash < 0) FHash = FLista && FLista->OnGerarHash ? FLista->OnGerarHash(Name) : nCodigoObjeto(Name);
+    return FHash;
+}
 
 TnAction& TnActionList::Adicionar() {
     FActions.push_back(std::make_unique<TnAction>());
+    FActions.back()->FLista = this;
     return *FActions.back();
 }
 

@@ -4,6 +4,7 @@
 #include "nPerModulo_U.h"
 
 #include <QList>
+#include <QtGlobal>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -11,7 +12,12 @@
 #include <vector>
 
 class TnAction;
+class TnActionList;
 using TnExecuteHandler = std::function<void(TnAction&)>;
+
+// The object code of a screen or user file: the CRC-32 (IEEE, as zlib computes
+// it) of its action's name in UTF-8, as a non-negative number.
+qint64 nCodigoObjeto(const QString& nomeAction);
 
 class TnAction {
 public:
@@ -32,8 +38,17 @@ public:
     int Tag = 0;
     TnExecuteHandler OnExecute;
 
+    // The object code, made once by the list's hash event (nCodigoObjeto of
+    // the name without one) and kept.
+    qint64 GerarHash();
+
     QStringList Categorias() const { return Category.split(QLatin1Char('\\'), Qt::SkipEmptyParts); }
     void Execute() { if (OnExecute) OnExecute(*this); }
+
+private:
+    friend class TnActionList;
+    TnActionList* FLista = nullptr;
+    qint64 FHash = -1;
 };
 
 // Owns its actions.
@@ -46,6 +61,9 @@ public:
     // Actions in menu order: by numbered category path, then by index.
     QList<TnAction*> Ordenadas() const;
     void Limpar() { FActions.clear(); }
+
+    // Makes an action's object code from its name; empty: nCodigoObjeto.
+    std::function<qint64(const QString& nome)> OnGerarHash;
 
 private:
     std::vector<std::unique_ptr<TnAction>> FActions;

@@ -1,6 +1,7 @@
 #include "nConexao_U.h"
 
 #include "nExcecao_U.h"
+#include "nGerenteTempoBase_U.h"
 #include "nMensagens_U.h"
 
 #include <QAtomicInt>
@@ -85,6 +86,8 @@ TnDMConexao::TnDMConexao()
       FDialeto(TnDialeto::Criar(ntbSQLite)) {}
 
 TnDMConexao::~TnDMConexao() { Fechar(); }
+
+void TnDMConexao::SetGerenteTempo(std::unique_ptr<TnGerenteTempoBase> gerente) { FGerenteTempo = std::move(gerente); }
 
 void TnDMConexao::Abrir(const TnParametrosConexao& parametros, const QString& senha) {
     Fechar();

@@ -14,6 +14,7 @@
 #include <vector>
 
 class TnDMSelecao;
+class TnGerenteTempoBase;
 
 struct TnParametrosConexao {
     TnTipoBanco Tipo = ntbSQLite;
@@ -87,6 +88,10 @@ public:
     // transaction or savepoint is undone (PostgreSQL refuses it before).
     void AdiarDescarte(QSqlQuery&& consulta);
 
+    // The usage-time manager (owned here once handed over; none by default).
+    TnGerenteTempoBase* GerenteTempo() const { return FGerenteTempo.get(); }
+    void SetGerenteTempo(std::unique_ptr<TnGerenteTempoBase> gerente);
+
     // A second connection to the same database, for work that commits apart.
     std::unique_ptr<TnDMConexao> CriarConexaoPrivada() const;
 
@@ -106,6 +111,7 @@ private:
     bool FAdministrador = false;
     TnDMSelecao* FSelecao = nullptr;
     std::vector<QSqlQuery> FDescartes;
+    std::unique_ptr<TnGerenteTempoBase> FGerenteTempo;
 };
 
 // The framework's connection, set at start-up; the framework owns it.

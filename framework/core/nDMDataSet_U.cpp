@@ -35,6 +35,13 @@ TnDMDataSet::TnDMDataSet(QObject* owner) : TnDM(owner), nClientDataSet(new TnCli
 
 TnDMDataSet::~TnDMDataSet() { FDetalhes.clear(); }
 
+int TnDMDataSet::EmpresaDaTela() const {
+    if (nClientDataSet && nClientDataSet->Active() && !nClientDataSet->IsEmpty())
+        if (const TnField* campo = nClientDataSet->FindField(QStringLiteral("CODIGOEMPRESA")); campo && !campo->IsNull())
+            return campo->AsInteger();
+    return TnDM::EmpresaDaTela();
+}
+
 void TnDMDataSet::DataModuleCreate() {
     const TnDefinicaoForm& def = Def();
     const TnTipoObjeto tipo = Classe() ? Classe()->PegarTipoObjeto() : ntoDesconhecido;

@@ -22,6 +22,8 @@ public:
 
     // Builds the data set from the definition; overrides call it first.
     void DataModuleCreate() override;
+    // The current row's CODIGOEMPRESA when the data set has one, else TnDM's.
+    int EmpresaDaTela() const override;
 
     // ---- Opening: the statement, PrepararSQL, DoMontarFiltro, then open.
     void Abrir();

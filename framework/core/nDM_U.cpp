@@ -1,5 +1,6 @@
 #include "nDM_U.h"
 
+#include "nDBXDataModel_U.h"
 #include "nRegistroClasse_U.h"
 
 namespace {
@@ -19,6 +20,16 @@ QString TnDM::NomeClasse() const {
 const TnDefinicaoForm& TnDM::Def() const {
     static const TnDefinicaoForm vazia;
     return FClasse ? FClasse->Definicao() : vazia;
+}
+
+qint64 TnDM::CodigoObjeto() const {
+    return FAction ? FAction->GerarHash() : nCodigoObjeto(QStringLiteral("act") + NomeClasse());
+}
+
+int TnDM::EmpresaDaTela() const {
+    bool ok = false;
+    const int empresa = nDMDBXDataModel().ExternalVar(QStringLiteral("gCodigoEmpresa")).trimmed().toInt(&ok);
+    return ok ? empresa : 0;
 }
 
 void TnDM::GerarPrincAction(const TnClasse& Self, TnActionList& lista, const TnExecuteHandler& handler,

@@ -46,6 +46,18 @@ public:
     // The class's definition (empty for an instance made outside the registry).
     const TnDefinicaoForm& Def() const;
 
+    // The activity the use and the printing of this screen count as (0: none);
+    // a fixed one is kept whatever the configuration maps the screen to.
+    int GetAtividade() const { return FAtividade; }
+    void SetAtividade(int atividade) { FAtividade = atividade; }
+    bool AtividadeFixa = false;
+    // The screen's object code: its menu action's (GerarHash), else that of
+    // "act" + class name, which a menu action of the class would have.
+    qint64 CodigoObjeto() const;
+    // The client company the screen works on, 0 when none: the report
+    // variable gCodigoEmpresa by default.
+    virtual int EmpresaDaTela() const;
+
     // Runs once the instance is fully built (virtual calls work here).
     virtual void DataModuleCreate() {}
     // Refreshes what the module shows (AtualizarDM).
@@ -56,6 +68,7 @@ private:
     const TnClasse* FClasse = nullptr;
     TnAction* FAction = nullptr;
     QString FParametroCriacao;
+    int FAtividade = 0;
 };
 
 // The suite module the program runs as (TnPerModulo ordinal; this module

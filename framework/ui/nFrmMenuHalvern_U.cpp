@@ -6,7 +6,10 @@
 #include "nExcecao_U.h"
 #include "nExecutarProjeto_U.h"
 #include "nFormularios_U.h"
+#include "nConfig_U.h"
+#include "nDM_U.h"
 #include "nFrmLogin_U.h"
+#include "nGerenteTempo_U.h"
 #include "nMenuAcoes_U.h"
 #include "nPacote_U.h"
 #include "nRegistroClasse_U.h"
@@ -368,6 +371,7 @@ TnFrmMenuHalvern::TnFrmMenuHalvern(QWidget* parent)
 }
 
 TnFrmMenuHalvern::~TnFrmMenuHalvern() {
+    TerminarGravacaoTempo();
     if (MenuPrincipal != this) return;
     MenuPrincipal = nullptr;
     FHospedarForm = nullptr;
@@ -471,6 +475,22 @@ void TnFrmMenuHalvern::Inicializar() {
     CriarBtnToolBar();
     ConfigurarVisualMenu();
     nStatusBarResize();
+    IniciarGravacaoTempo();
+}
+
+void TnFrmMenuHalvern::IniciarGravacaoTempo() {
+    if (FGravadorTempo || !nConfig().Ligado(TnConfig::ChaveTempoUso) || !FCriarGravadorTempo) return;
+    FGravadorTempo = FCriarGravadorTempo();
+}
+
+// The recorder writes what is left before it goes; a failure is shown, the
+// program still closes.
+void TnFrmMenuHalvern::TerminarGravacaoTempo() {
+    try {
+        FGravadorTempo.reset();
+    } catch (const std::exception& e) {
+        nMostrarMensagem(this, nMensagemErro(e));
+    }
 }
 
 void TnFrmMenuHalvern::MontarAcoes() {
@@ -709,6 +729,7 @@ void TnFrmMenuHalvern::closeEvent(QCloseEvent* e) {
         return;
     }
     nTimer->stop();
+    TerminarGravacaoTempo();
     e->accept();
     emit Fechado();
 }
@@ -760,6 +781,8 @@ void TnFrmMenuHalvern::TentarReconectar() {
 
 void TnFrmMenuHalvern::FazerLogoff() {
     if (!nDMConexao || !FecharTelas()) return;
+    // The time counted so far is the user's who leaves.
+    if (auto* gerente = qobject_cast<TnGerenteTempo*>(nDMConexao->GerenteTempo())) gerente->GravarMostrandoErro();
     const QString usuario = nDMConexao->NomeUsuario();
     const bool entrou = ExecutarLogin ? ExecutarLogin(*nDMConexao, Titulo(this), usuario)
                                       : TnFrmLogin::Executar(*nDMConexao, Titulo(this), usuario);

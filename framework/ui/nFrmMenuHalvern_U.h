@@ -21,6 +21,7 @@ class QMenu;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TnDM;
 class TnDMConexao;
 
 // Opens a registered class's screen (the forms unit installs it); the action
@@ -155,12 +156,16 @@ private:
     void MostrarSobre();
     void TentarReconectar();
     void FazerLogoff();
+    void IniciarGravacaoTempo();
+    void TerminarGravacaoTempo();
 
     QMenu* FMenuSistema = nullptr;
     QMenu* FMenuJanela = nullptr;
     QList<QMenu*> FMenusModulo;
     QHash<TnAction*, QAction*> FItens;   // menu items of the tree's actions
     QList<QPair<QAction*, QString>> FBotoesClasse;   // tool buttons and the class each opens
+    // Records usage time and printing while the menu is up (usage-time switch on).
+    std::unique_ptr<TnDM> FGravadorTempo;
 };
 
 // Runs the program's menu's ConfigurarVisualMenu, when there is one.

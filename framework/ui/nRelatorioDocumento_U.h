@@ -2,6 +2,7 @@
 // device (PDF writer, printer, preview image) without running the report again.
 #pragma once
 
+#include "nImpressaoRelatorio_U.h"
 #include "nRelatorio_U.h"
 
 #include <QImage>
@@ -33,20 +34,13 @@ struct TnPaginaDocumento {
     QStringList Empresas;          // companies whose rows print on it, in order
 };
 
-// Pages each company printed, in the order the companies were met; a company
-// met on a page that counts for an earlier one has 0 pages.
-struct TnPaginasEmpresa {
-    QString Empresa;
-    int Paginas = 0;
-    bool operator==(const TnPaginasEmpresa&) const = default;
-};
-
 class TnDocumentoRelatorio {
 public:
     QString Nome;
     QString Titulo;
     QString TipoFormulario;
     QString Atividade;
+    QPointer<TnDM> Dono;           // the screen it was run for
     QString FonteFamilia;
     TnOrientacaoPagina Orientacao = nopRetrato;
     QVector<TnPaginaDocumento> Paginas;

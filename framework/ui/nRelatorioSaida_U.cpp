@@ -7,8 +7,6 @@
 #include <QPdfWriter>
 #include <QPrinter>
 
-TnGancho<void(const TnImpressaoRelatorio&)> FDepoisImprimir;
-
 namespace {
 
 QPageLayout::Orientation Orientacao(const TnDocumentoRelatorio& d) {
@@ -25,6 +23,7 @@ TnImpressaoRelatorio Impressao(const TnDocumentoRelatorio& d, int de, int ate) {
     r.Titulo = d.Titulo;
     r.TipoFormulario = d.TipoFormulario;
     r.Atividade = d.Atividade;
+    r.Dono = d.Dono;
     return r;
 }
 

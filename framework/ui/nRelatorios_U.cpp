@@ -83,6 +83,7 @@ TnResultadoRelatorio ShowReport(const TnRelatorio& relatorio, const QVariantMap&
                                 const TnAoImprimirBanda& aoImprimir) {
     ExigirAplicacaoGrafica();
     TnDocumentoRelatorio documento = Montar(relatorio, parametros, dataSets, aoImprimir);
+    documento.Dono = destino.Dono;
     TnResultadoRelatorio r;
     r.Paginas = documento.PaginaCount();
     r.Mensagens = documento.Mensagens;

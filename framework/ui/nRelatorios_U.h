@@ -15,6 +15,7 @@
 
 class QWidget;
 class TnClientDataSet;
+class TnDM;
 class TnFrmPreview;
 
 struct TnDestinoRelatorio {
@@ -25,8 +26,9 @@ struct TnDestinoRelatorio {
     int Copias = 1;
     bool PerguntarImpressora = false;   // ndrImpressora: the print dialog first
     QWidget* Parent = nullptr;     // of the preview (the active window when none) and of the print dialog
+    TnDM* Dono = nullptr;          // the screen the report runs for (the print log's object)
 
-    static TnDestinoRelatorio Preview(QWidget* parent = nullptr) { return {ndrPreview, {}, {}, 1, false, parent}; }
+    static TnDestinoRelatorio Preview(QWidget* parent = nullptr) { return {ndrPreview, {}, {}, 1, false, parent, nullptr}; }
     static TnDestinoRelatorio Pdf(const QString& arquivo) { return {ndrPdf, arquivo}; }
     static TnDestinoRelatorio NaImpressora(const QString& nome = {}, int copias = 1) {
         return {ndrImpressora, {}, nome, copias};

@@ -12,6 +12,7 @@
 #include "nFrmProgresso_U.h"
 #include "nFrmSelecao_U.h"
 #include "nFrmVisDataSet_U.h"
+#include "nGerenteTempo_U.h"
 #include "nPaginaInternet_U.h"
 #include "nPowerParam_U.h"
 #include "nProgresso_U.h"
@@ -33,10 +34,13 @@ void nInstalarServicosJanela() {
     FAbrirClasse = [](const QString& nomeClasse, TnAction* action) { ShowForm(nomeClasse, action); };
     FAbrirUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     FMostrarCadastroModal = nMostrarCadastroModal;
+    FCriarGerenteTempo = [] { return std::unique_ptr<TnGerenteTempoBase>(new TnGerenteTempo); };
     FEscolherNaConsulta = [](TnDMDataSet& consulta) { return TnFrmConGrid::EscolherEm(consulta); };
     // A register prints its reports over its own data set, named as the reports expect it.
     TnFrmVisDataSet::FImprimirRelatorio = [](const QString& relatorio, TnDMDataSet& dm) {
         QMap<QString, TnClientDataSet*> dados{{QStringLiteral("nClientDataSet"), dm.nClientDataSet}};
-        ShowReport(relatorio, {}, dados, TnDestinoRelatorio::Preview());
+        TnDestinoRelatorio destino = TnDestinoRelatorio::Preview();
+        destino.Dono = &dm;
+        ShowReport(relatorio, {}, dados, destino);
     };
 }
