@@ -257,8 +257,7 @@ void TnVyrDPControlesTempoImpressao::GravarTempo(TnGerenteTempoBase& gerente) {
     }
     for (int i : gravadas) gerente.Zerar(i);
     if (!erros.isEmpty())
-        nMessageDlg(QStringLiteral("Problema na atualização do tempo de uso.\r\n") + erros.join(QStringLiteral("\r\n")),
-                    mtWarning, {QStringLiteral("Ok")});
+        nShowMessage(QStringLiteral("Problema na atualização do tempo de uso.\r\n") + erros.join(QStringLiteral("\r\n")));
 }
 
 void TnVyrDPControlesTempoImpressao::DoPegarAtividade(TnGerenteTempoBase&, TnDM& dm, int& atividade) {
@@ -351,10 +350,10 @@ void TnVyrDPControlesTempoImpressao::npqDBXDataModelAfterPrint(const TnImpressao
             }
         });
     } catch (const EnErro& e) {
-        for (const QString& a : avisos) nMessageDlg(a, mtWarning, {QStringLiteral("Ok")});
+        for (const QString& a : avisos) nShowMessage(a);
         throw EnErro(PrefixoImpressao + e.Mensagem());
     }
-    for (const QString& a : avisos) nMessageDlg(a, mtWarning, {QStringLiteral("Ok")});
+    for (const QString& a : avisos) nShowMessage(a);
 }
 
 void TnVyrDPControlesTempoImpressao::ListaDe(const QString& sql, QStringList& linhas, QString& separadorChave) {
