@@ -9,6 +9,7 @@
 #include "nMenuAcoes_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
+#include "nTransacao_U.h"
 
 namespace {
 
@@ -160,15 +161,10 @@ void TnVyrDPControlesTempoImpressao::EmTransacao(const std::function<void(TnDMCo
     for (int tentativa = 1;; ++tentativa) {
         try {
             TnDMConexao& c = Conexao();
-            c.StartTransaction();
-            try {
-                escrever(c);
-                c.Commit();
-                return;
-            } catch (...) {
-                c.RollBack();
-                throw;
-            }
+            TnTransacao transacao(c);
+            escrever(c);
+            transacao.Confirmar();
+            return;
         } catch (const EnBancoOcupado&) {
             // The next try starts on a connection of its own again.
             FConexao.reset();

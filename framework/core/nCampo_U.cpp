@@ -196,6 +196,7 @@ QString TnField::DisplayText() const {
         else if (TipoInteiro(FDataType) && !DisplayFormat.isEmpty()) t = TnDecimal(AsLargeInt()).Formatar(DisplayFormat);
         else if (FDataType == ftDate && !DisplayFormat.isEmpty()) t = AsDate().toString(DisplayFormat);
         else if (Definicao.TipoData == ntdMesAno) t = AsDate().toString(QStringLiteral("MM/yyyy"));
+        else if (Definicao.TipoData == ntdSegundoParaHoras && TipoInteiro(FDataType)) t = ConverteSegundoEmHoraStr(AsLargeInt());
         else t = AsString();
     }
     if (OnGetText) OnGetText(const_cast<TnField&>(*this), t, true);

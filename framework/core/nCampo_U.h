@@ -20,7 +20,8 @@ class TnField;
 enum TnFieldKind { fkData, fkCalculated, fkInternalCalc };
 enum TnAlignment { taLeftJustify, taRightJustify, taCenter };
 enum TnCharCase { ecNormal, ecUpperCase, ecLowerCase };
-enum TnTipoData { ntdNenhum, ntdMesAno, ntdMinutoParaHoras, ntdMinutoPara2Horas };
+// ntdSegundoParaHoras: seconds shown and typed as hours, minutes and seconds.
+enum TnTipoData { ntdNenhum, ntdMesAno, ntdMinutoParaHoras, ntdMinutoPara2Horas, ntdSegundoParaHoras };
 
 // How the framework edits the value and looks it up.
 struct TnFieldDefinicao {

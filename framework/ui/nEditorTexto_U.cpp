@@ -40,6 +40,22 @@ QString HorasParaMinutos(const QString& texto) {
     return QString::number(h * 60 + m);
 }
 
+// "1:02:03" as seconds; "1:02" is hours and minutes, a bare number hours.
+QString HorasParaSegundos(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return {};
+    const QStringList partes = t.split(QLatin1Char(':'));
+    if (partes.size() > 3) return t;
+    qint64 total = 0;
+    for (int i = 0; i < 3; ++i) {
+        bool ok = true;
+        const qint64 n = i < partes.size() && !partes[i].isEmpty() ? partes[i].toLongLong(&ok) : 0;
+        if (!ok) return t;   // the owner refuses it with the field's message
+        total = total * 60 + n;
+    }
+    return QString::number(total);
+}
+
 }  // namespace
 
 TnEditorTexto::TnEditorTexto(QWidget* parent) : TnEditor(parent), FEdit(new QLineEdit(this)) {
@@ -53,7 +69,7 @@ TnEditorTexto::TnEditorTexto(QWidget* parent) : TnEditor(parent), FEdit(new QLin
 
 bool TnEditorTexto::EmHoras() const {
     return FDescricao.TipoData == ntdMinutoParaHoras || FDescricao.TipoData == ntdMinutoPara2Horas ||
-           FDescricao.Controle == ntcHora;
+           FDescricao.TipoData == ntdSegundoParaHoras || FDescricao.Controle == ntcHora;
 }
 
 bool TnEditorTexto::Decimal() const { return FDescricao.Tipo == ftFMTBcd || FDescricao.Tipo == ftFloat; }
@@ -76,7 +92,7 @@ void TnEditorTexto::Configurar(const TnDescricaoEditor& d) {
 
 QSize TnEditorTexto::sizeHint() const {
     int caracteres = 30;
-    if (EmHoras()) caracteres = 8;
+    if (EmHoras()) caracteres = FDescricao.TipoData == ntdSegundoParaHoras ? 11 : 8;
     else if (FDescricao.EhNumero()) caracteres = TipoInteiro(FDescricao.Tipo) ? 10 : 16;
     else if (FDescricao.MaxLength > 0) caracteres = FDescricao.MaxLength;
     else if (FDescricao.Tamanho > 0) caracteres = FDescricao.Tamanho;
@@ -100,6 +116,7 @@ void TnEditorTexto::AoDigitar(const QString& texto) {
 
 QString TnEditorTexto::Texto() const {
     const QString t = FEdit->text();
+    if (FDescricao.TipoData == ntdSegundoParaHoras) return HorasParaSegundos(t);
     if (EmHoras()) return HorasParaMinutos(t);
     if (Decimal()) {
         if (t.trimmed().isEmpty()) return {};
@@ -114,8 +131,8 @@ void TnEditorTexto::SetTexto(const QString& texto) {
     QString t = texto;
     if (EmHoras() && !t.trimmed().isEmpty()) {
         bool ok = false;
-        const qint64 minutos = t.trimmed().toLongLong(&ok);
-        if (ok) t = ConverteMinutoEmHoraStr(minutos);
+        const qint64 n = t.trimmed().toLongLong(&ok);
+        if (ok) t = FDescricao.TipoData == ntdSegundoParaHoras ? ConverteSegundoEmHoraStr(n) : ConverteMinutoEmHoraStr(n);
     } else if (Decimal() && !t.trimmed().isEmpty()) {
         // Without thousands points: a lone point would read back as a decimal one.
         bool ok = false;

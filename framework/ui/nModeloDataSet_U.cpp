@@ -77,6 +77,11 @@ QString Ajustar(const TnField& f, QString t) {
         const qint64 minutos = t.toLongLong(&ok);
         if (ok) return ConverteMinutoEmHoraStr(minutos);
     }
+    if (f.Definicao.TipoData == ntdSegundoParaHoras) {
+        bool ok = false;
+        const qint64 segundos = t.toLongLong(&ok);
+        if (ok) return ConverteSegundoEmHoraStr(segundos);
+    }
     if (f.DataType() == ftMemo || f.DataType() == ftBlob) {
         const qsizetype fim = t.indexOf(QLatin1Char('\n'));
         if (fim >= 0) t = t.left(fim) + QStringLiteral(" …");

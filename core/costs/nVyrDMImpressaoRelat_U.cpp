@@ -1,0 +1,34 @@
+// "Impressões Relatórios": the pages and copies each user printed per day, company,
+// report and form type (IMPRESSAORELAT), as the print log wrote them or a user corrected them.
+#include "costs/nVyrImpressaoRelatCampos_U.h"
+#include "nDMDataSet_U.h"
+#include "nRegistroClasse_U.h"
+
+class TnVyrDMImpressaoRelat : public TnDMClientDataSet {
+public:
+    using TnDMClientDataSet::TnDMClientDataSet;
+
+    static TnTipoObjeto PegarTipoObjeto() { return ntoCadastro; }
+    static QString ChavePrimaria() {
+        return QStringLiteral("DATAIMPRESSAO;CODIGOEMPRESA;CODIGOUSUARIO;NOMERELAT;CODIGOTIPOFORM");
+    }
+    static QString PegarVerificaSelecao() {
+        return QStringLiteral("DataImpressao_MAIORIGUAL;DataImpressao_MENORIGUAL");
+    }
+
+    static TnDefinicaoForm Definicao() {
+        return {
+            {.Ordem = "DATAIMPRESSAO, CODIGOEMPRESA, CODIGOUSUARIO, NOMERELAT, CODIGOTIPOFORM",
+             .VerificaSelecao = PegarVerificaSelecao(),
+             .Menus = {{.Caption = "Impressões Relatórios", .Category = "02 Movimentos\\25 Custos e Produtividade",
+                        .Index = 50, .Separador = true}}},
+            {.CommandText = nVyrSqlImpressaoRelat(),
+             .Caption = "Impressões Relatórios",
+             .CadCons = "nVyrDCImpressaoRelat",
+             .Relatorios = {"nVyrRRImpressaoRelat"}},
+            nVyrCamposImpressaoRelat(),
+        };
+    }
+};
+
+N_REGISTRAR_CLASSE(TnVyrDMImpressaoRelat)

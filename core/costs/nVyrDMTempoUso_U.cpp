@@ -1,0 +1,101 @@
+// "Tempo Uso": the seconds each user spent per day, company and activity
+// (TEMPOUSO). Rows typed here are of origin 2; a recorded or imported row
+// that a user edits becomes 4. Another user's rows are kept only with the
+// right AlterarTempoUsoOutroUsuario.
+#include "nConexao_U.h"
+#include "nDMDataSet_U.h"
+#include "nDireitoUsuario_U.h"
+#include "nExcecao_U.h"
+#include "nFormulario_U.h"
+#include "nFrmMenuHalvern_U.h"
+#include "nMensagens_U.h"
+#include "nRegistroClasse_U.h"
+
+class TnVyrDMTempoUso : public TnDMClientDataSet {
+public:
+    using TnDMClientDataSet::TnDMClientDataSet;
+
+    static TnTipoObjeto PegarTipoObjeto() { return ntoCadastro; }
+    static QString ChavePrimaria() {
+        return QStringLiteral("DATAUSO;CODIGOUSUARIO;CODIGOEMPRESA;CODIGOATIVIDADE;ORIGEMDADO");
+    }
+    static QString PegarVerificaSelecao() { return QStringLiteral("DataUso_MAIORIGUAL;DataUso_MENORIGUAL"); }
+
+    static TnDefinicaoForm Definicao() {
+        return {
+            {.Ordem = "DATAUSO, CODIGOUSUARIO, CODIGOEMPRESA, CODIGOATIVIDADE, ORIGEMDADO",
+             .VerificaSelecao = PegarVerificaSelecao(),
+             .Menus = {{.Caption = "Tempo Uso", .Category = "02 Movimentos\\25 Custos e Produtividade", .Index = 40,
+                        .ShortCutStr = "Shift+Ctrl+U", .ImageIndex = 181, .Separador = true}}},
+            {.CommandText = "select t_t.DATAUSO, t_t.CODIGOEMPRESA, t_t.CODIGOUSUARIO, t_t.CODIGOATIVIDADE, "
+                            "t_t.ORIGEMDADO, t_t.TEMPOUSO, t_t.DESCRICAO from TEMPOUSO t_t order by t_t.DATAUSO, "
+                            "t_t.CODIGOUSUARIO, t_t.CODIGOEMPRESA, t_t.CODIGOATIVIDADE, t_t.ORIGEMDADO",
+             .Caption = "Tempo Uso",
+             .CadCons = "nVyrDCTempoUso",
+             .Relatorios = {"nVyrRRTempoUso"}},
+            {
+                nCampoDate("DATAUSO").Req().Label("Data").Hint("Informe a data").Controle(ntcActData),
+                nCampoSmallInt("CODIGOEMPRESA").Req().Dic("CODIGOEMPRESA").Max(4),
+                nCampoSmallInt("CODIGOUSUARIO").Req().Dic("CODIGOUSUARIO").Max(4)
+                    .Link("CodigoUsuario", "nKyvDCUsuario", "NOMEUSUARIOCOMPL", "TnKyvDMUsuario"),
+                nCampoSmallInt("CODIGOATIVIDADE").Req().Dic("CODIGOATIVIDADE").Max(4),
+                nCampoSmallInt("ORIGEMDADO").Req().Label("Origem Dado").Hint("Informe a origem dos dados")
+                    .Valores({"Calculado=1", "Digitado=2", "Importado=3", "Alterado=4"}).Oculto().Desabilitado()
+                    .NaoImportar(),
+                nCampoInteger("TEMPOUSO").Req().Label("Tempo (HH:MM:SS)").Hint("Informe o tempo em HH:MM:SS")
+                    .Data(ntdSegundoParaHoras).Aceita("0123456789:").Max(11),
+                nCampoString("DESCRICAO", 350).Label("Descrição Uso").Controle(ntcMemo),
+            },
+        };
+    }
+
+    void nClientDataSetAfterInsert(TnClientDataSet& ds) override {
+        TnDMClientDataSet::nClientDataSetAfterInsert(ds);
+        ds.FieldByName("CODIGOUSUARIO").SetValue(UsuarioLogado());
+    }
+
+    // A typed row stays typed however often it is edited.
+    void ConfigurarAutoValor() override {
+        TnDMClientDataSet::ConfigurarAutoValor();
+        TnField& origem = nClientDataSet->FieldByName("ORIGEMDADO");
+        origem.ReadOnly = false;
+        if (nClientDataSet->State() == dsInsert) origem.SetValue(2);
+        else if (origem.AsInteger() != 2) origem.SetValue(4);
+    }
+
+    void ValidarDado() override {
+        TnDMClientDataSet::ValidarDado();
+        if (!Importando()) ChecarUsuario();
+    }
+
+    void nClientDataSetBeforeDelete(TnClientDataSet& ds) override {
+        TnDMClientDataSet::nClientDataSetBeforeDelete(ds);
+        ChecarUsuario();
+    }
+
+    // The hours check of the row's user, from the tool button.
+    void DepoisConfigurar(TnFormulario& form) override {
+        TnDMClientDataSet::DepoisConfigurar(form);
+        if (!form.EhVisual()) return;
+        form.CriarToolButton(QStringLiteral("Total Horas"), QStringLiteral("Verificar total horas"), 76,
+                             [](TnAction&) {
+                                 if (FAbrirClasse) FAbrirClasse(QStringLiteral("TnVyrDPVerificarTotalHoras"), nullptr);
+                             },
+                             QStringLiteral("F6"));
+    }
+
+private:
+    int UsuarioLogado() const {
+        TnDMConexao* c = nClientDataSet->Conexao ? nClientDataSet->Conexao : nDMConexao;
+        return c ? c->CodigoUsuario() : 0;
+    }
+    // Another user's row: only with the right, which is denied unless granted.
+    void ChecarUsuario() const {
+        const TnField& usuario = nClientDataSet->FieldByName("CODIGOUSUARIO");
+        if (usuario.IsNull() || usuario.AsInteger() == UsuarioLogado()) return;
+        if (!nDMDireitoUsuario.TemDireito(QStringLiteral("AlterarTempoUsoOutroUsuario")))
+            throw EnField(QStringLiteral("CODIGOUSUARIO"), nMensagem("nVyrSUsuarioAlteracao"));
+    }
+};
+
+N_REGISTRAR_CLASSE(TnVyrDMTempoUso)

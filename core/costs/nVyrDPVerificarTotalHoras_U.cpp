@@ -1,0 +1,155 @@
+#include "costs/nVyrDPVerificarTotalHoras_U.h"
+
+#include "nClientDataSet_U.h"
+#include "nDataUtil_U.h"
+#include "nRegistroClasse_U.h"
+#include "nSQLDataSet_U.h"
+#include "tasks/nVyrParamTarefa_U.h"
+
+namespace {
+
+QString Horas(qint64 segundos) {
+    return ConverteSegundoEmHoraStr(segundos, false, QString::fromLatin1(TnVyrDPVerificarTotalHoras::Mascara));
+}
+
+}  // namespace
+
+TnVyrDPVerificarTotalHoras::TnVyrDPVerificarTotalHoras(QObject* owner) : TnDMPowerParamGrid(owner) {
+    TnpqPowerParam& p = npqPowerParam;
+    p.Caption = QStringLiteral("Verificar Total Horas");
+    nVyrParamData(p, "pDataInicial", "Data Inicial", "Informe a Data Inicial");
+    nVyrParamData(p, "pDataFim", "Data Final", "Informe a Data Fim");
+    TnItemPowerParam& usuario = p.Adicionar("pCodigoUsuario", "Código Usuário", ntcLink, ftSmallint, true);
+    usuario.Dicionario = QStringLiteral("CODIGOUSUARIO");
+    usuario.LinkLookupDataSetNome = QStringLiteral("nKyvDCUsuario");
+    usuario.LinkKeyFields = QStringLiteral("CodigoUsuario");
+    TnItemPowerParam& grupo = p.Adicionar("pGrupo", "Agrupar por", ntcComboBox, ftString, true);
+    grupo.NomesValores = {"Empresa=1", "Atividade=2"};
+    grupo.SetValorPadrao(QStringLiteral("1"));
+    grupo.Hint = QStringLiteral("Informe se deseja agrupar por campo empresa e/ou atividade");
+    Configurarfield();
+}
+
+TnDefinicaoForm TnVyrDPVerificarTotalHoras::Definicao() {
+    TnDefinicaoForm d;
+    d.DefAdic.Menus = {{.Caption = "Verificar Total Horas", .Category = "02 Movimentos\\25 Custos e Produtividade",
+                        .Index = 42}};
+    d.DataSet.Caption = QStringLiteral("Verificar Total Horas");
+    return d;
+}
+
+void TnVyrDPVerificarTotalHoras::Configurarfield() {
+    TnClientDataSet& r = *nClientDataSet;
+    if (r.Active()) r.Close();
+    r.LimparCampos();
+    r.AdicionarCampo("GrupoData", ftInteger).Visible = false;
+    r.AdicionarCampo("Grupo", ftInteger).Visible = false;
+    r.AdicionarCampo("DATAUSO", ftDate).DisplayLabel = QStringLiteral("Data Uso");
+    r.AdicionarCampo("CODIGOEMPRESA", ftInteger).DisplayLabel = QStringLiteral("Empresa");
+    r.AdicionarCampo("CODIGOATIVIDADE", ftInteger).DisplayLabel = QStringLiteral("Atividade");
+    r.AdicionarCampo("TEMPOUSO", ftString, 20).DisplayLabel = QStringLiteral("Tempo Uso");
+    TnField& origem = r.AdicionarCampo("ORIGEMDADO", ftInteger);
+    origem.DisplayLabel = QStringLiteral("Origem");
+    origem.Definicao.NomesValores = {"Calculado=1", "Digitado=2", "Importado=3", "Alterado=4"};
+}
+
+// The user's own target, else the office's; null when neither is set.
+QVariant TnVyrDPVerificarTotalHoras::MetaDiaria(int usuario) const {
+    const QVariant meta = nDMSQLDataSet.PegarValorCampo(QStringLiteral("USUARIO"), QStringLiteral("HORADIARIA"),
+                                                        QStringLiteral("CODIGOUSUARIO = ") + ValorParaSQL(usuario, ftSmallint));
+    if (!meta.isNull()) return meta;
+    return nDMSQLDataSet.PegarValorCampo(QStringLiteral("OPCAOSISTEMA"), QStringLiteral("HORADIARIA"), {});
+}
+
+void TnVyrDPVerificarTotalHoras::Executar() {
+    TnDMPowerParamGrid::Executar();
+    FTotal = 0;
+    FDias = 1;
+    const int usuario = GetAsInteger("pCodigoUsuario");
+    const QString campoGrupo = GetAsString("pGrupo") == QLatin1String("2") ? QStringLiteral("CODIGOATIVIDADE")
+                                                                           : QStringLiteral("CODIGOEMPRESA");
+    const QVariant meta = MetaDiaria(usuario);
+    std::unique_ptr<TnClientDataSet> tempos =
+        ExecutarSQL(QStringLiteral("select DATAUSO, CODIGOEMPRESA, CODIGOATIVIDADE, sum(TEMPOUSO) TEMPOUSO, ORIGEMDADO "
+                                   "from TEMPOUSO where CODIGOUSUARIO = :USUARIO and DATAUSO between :INICIO and :FIM "
+                                   "group by DATAUSO, CODIGOEMPRESA, CODIGOATIVIDADE, ORIGEMDADO order by DATAUSO, ") +
+                        campoGrupo + QStringLiteral(", ORIGEMDADO"),
+                    QVariantList{usuario, GetAsDate("pDataInicial"), GetAsDate("pDataFim")});
+    Configurarfield();
+    nClientDataSet->CreateDataSet();
+    try {
+        if (!tempos->IsEmpty()) Percorrer(*tempos, campoGrupo);
+    } catch (...) {
+        DestruirSQL(tempos);
+        nClientDataSet->First();
+        throw;
+    }
+    DestruirSQL(tempos);
+    nClientDataSet->First();
+    Resumir(meta);
+}
+
+// Control break on the day and the group value: a group's subtotal closes
+// it on each day, the day's total comes last.
+void TnVyrDPVerificarTotalHoras::Percorrer(TnClientDataSet& tempos, const QString& campoGrupo) {
+    tempos.First();
+    TnQuebra q{tempos.FieldByName("DATAUSO").AsDate(), tempos.FieldByName(campoGrupo).Value()};
+    for (; !tempos.Eof(); tempos.Next()) {
+        const QDate dia = tempos.FieldByName("DATAUSO").AsDate();
+        const QVariant grupo = tempos.FieldByName(campoGrupo).Value();
+        if (grupo != q.Grupo || dia != q.Dia) {
+            FecharGrupo(q, campoGrupo);
+            q.SomaGrupo = 0;
+            q.Grupo = grupo;
+        }
+        if (dia != q.Dia) {
+            Linha(3, 3, q.Dia, {}, {}, q.SomaDia);
+            q.SomaDia = 0;
+            ++FDias;
+            q.Dia = dia;
+        }
+        const qint64 segundos = tempos.FieldByName("TEMPOUSO").AsLargeInt();
+        Linha(1, 1, dia, tempos.FieldByName("CODIGOEMPRESA").Value(), tempos.FieldByName("CODIGOATIVIDADE").Value(),
+              segundos, tempos.FieldByName("ORIGEMDADO").Value());
+        q.SomaDia += segundos;
+        q.SomaGrupo += segundos;
+        FTotal += segundos;
+    }
+    FecharGrupo(q, campoGrupo);
+    Linha(3, 3, q.Dia, {}, {}, q.SomaDia);
+}
+
+void TnVyrDPVerificarTotalHoras::FecharGrupo(const TnQuebra& q, const QString& campoGrupo) {
+    const bool porEmpresa = campoGrupo == QLatin1String("CODIGOEMPRESA");
+    Linha(1, 2, q.Dia, porEmpresa ? q.Grupo : QVariant(), porEmpresa ? QVariant() : q.Grupo, q.SomaGrupo);
+}
+
+void TnVyrDPVerificarTotalHoras::Linha(int grupoData, int grupo, const QDate& dia, const QVariant& empresa,
+                                       const QVariant& atividade, qint64 segundos, const QVariant& origem) {
+    nClientDataSet->AppendRow({grupoData, grupo, dia, empresa, atividade, Horas(segundos), origem});
+}
+
+// Balance: the target of each day with usage rows less the time worked;
+// positive while hours are missing, negative for overtime.
+void TnVyrDPVerificarTotalHoras::Resumir(const QVariant& meta) {
+    QString segundos = QStringLiteral("0"), horas = Horas(0), metaTexto = Horas(0), saldo = Horas(0);
+    if (FTotal > 0) {
+        segundos = QString::number(FTotal);
+        horas = Horas(FTotal);
+        if (!meta.isNull()) {
+            metaTexto = Horas(meta.toLongLong() * 60);
+            saldo = Horas(FDias * meta.toLongLong() * 60 - FTotal);
+        }
+    }
+    SetRetorno(QStringLiteral("rTotalSegundos"), segundos);
+    SetRetorno(QStringLiteral("rTotalHoras"), horas);
+    SetRetorno(QStringLiteral("rMetaDiaria"), metaTexto);
+    SetRetorno(QStringLiteral("rSaldoHoras"), saldo);
+    Mensagem.Limpar();
+    Mensagem.Adicionar(4, QStringLiteral("Total Segundos Trabalhados: ") + segundos);
+    Mensagem.Adicionar(4, QStringLiteral("Total Horas Trabalhadas: ") + horas);
+    Mensagem.Adicionar(4, QStringLiteral("Meta Diária: ") + metaTexto);
+    Mensagem.Adicionar(4, QStringLiteral("Saldo de Horas Trabalhadas: ") + saldo);
+}
+
+N_REGISTRAR_CLASSE(TnVyrDPVerificarTotalHoras)
