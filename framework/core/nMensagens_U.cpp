@@ -119,7 +119,6 @@ const TnMensagem Catalogo[] = {
     {"nVyrSRateioCustoSintetico",
      "Somente itens de custo analíticos são rateados entre os departamentos. Informe um item analítico."},
     {"nVyrSPercentualRateioInvalido", "A soma dos percentuais de rateio não pode passar de 100%."},
-    {"nVyrSUsuarioAlteracao", "Sem permissão para alterar o tempo de uso de outro usuário."},
 
     // Entry-count configuration
     {"nVyrSCfgApontProdutosExclusivos",
