@@ -114,6 +114,8 @@ void TnEditorTexto::AoDigitar(const QString& texto) {
     emit Alterado();
 }
 
+TnEditorTexto::~TnEditorTexto() { FEdit->disconnect(this); }
+
 QString TnEditorTexto::Texto() const {
     const QString t = FEdit->text();
     if (FDescricao.TipoData == ntdSegundoParaHoras) return HorasParaSegundos(t);

@@ -9,6 +9,9 @@ class TnEditorTexto : public TnEditor {
     Q_OBJECT
 public:
     explicit TnEditorTexto(QWidget* parent = nullptr);
+    // The line edit's signals stop first: losing the focus as the editor goes
+    // would call into a half-destroyed editor.
+    ~TnEditorTexto() override;
 
     QString Texto() const override;
     void SetTexto(const QString& texto) override;
