@@ -8,6 +8,9 @@
 #include "nDMPowerParam_U.h"
 
 #include <QDate>
+#include <QHash>
+#include <QSet>
+#include <QVector>
 #include <memory>
 
 class TnVyrDPCalculoApontamentoModulo : public TnDMPowerParam {
@@ -65,11 +68,66 @@ private:
     void LerConfiguracao();
     void LerModulos();
     void CriarResultado();
+    void GravarResultado();
+    void MostrarResultado();
     bool EmpresaNaChave() const { return FQuebra == 1 || FQuebra == 3; }
+
+    // The run's date rule and filters.
+    void LimitarData(int codigoModulo);
+    bool PorDataHora() const { return FDataFinalProx > FDataFinal; }
+    QString Periodo(const QString& colunaDataHora, const QString& colunaData) const;
+    QString Filtros(const QString& empresa, const QString& estab, const QString& usuario) const;
+    QString Contagem(const QString& origem, const QString& empresa, const QString& estab, const QString& usuario,
+                     const QString& dadoUsuario, const QString& colunaDataHora, const QString& colunaData,
+                     const QString& condicao = {}) const;
+    QString Literal(const QDate& data) const;
+    std::unique_ptr<TnClientDataSet> Abrir(const QString& sql) const;
+
+    // The count queries, one per subdivision.
+    QString PegarSQLJUPLctoCtb() const;
+    QString PegarSQLJUPLctoGer() const;
+    QString PegarSQLGIX() const;
+    QString PegarSQLLUBAtivos() const;
+    QString PegarSQLLUBProcessados() const;
+    QString PegarSQLLUBAdmissao() const;
+    QString PegarSQLLUBRescisao() const;
+    QString PegarSQLLUBRescCompl() const;
+    QString PegarSQLLUBFerias() const;
+    QString PegarSQLQILDebito() const;
+    QString PegarSQLQILCredito() const;
+    QString PegarSQLZOGEntradaSaida() const;
+    QString PegarSQLZOGEntradaRet() const;
+    QString PegarSQLZOGSaidaRet() const;
+    QString PegarSQLZOGDuplEntradaSaida() const;
+    QString PegarSQLZOGBaixaDuplEntradaSaida() const;
+    QString PegarSQLZOGDetalharProdutoNF() const { return PegarSQLZOGEntradaSaida(); }
+    QString PegarSQLZOGDetalharProdutoItem() const;
+    QString PegarSQLZogDetalharCFOP() const;
+    QString PegarSQLZogFrete() const;
+    QString PegarSQLBEKItem() const;
+    QString PegarSQLBEKBaixa() const;
+    QString PegarSQLBEKPeriodoApurado() const;
+    QString PegarSQLBEKEncargo() const;
+    QString PegarSQLCUVProtocolo() const;
+    QString PegarSQLCUVProtocoloItem() const;
+    QString PegarSQLCUVProtocoloMovimento() const;
+    QString EstabFuncionario(const QString& empresa, const QString& funcionario, const QDate& referencia) const;
+    QString ContagemLUB(int subdivisao, const QString& origem, const QString& empresa, const QString& usuario,
+                        const QString& condicaoData, const QDate& corte) const;
+
+    // The modules' steps and the control-break totals.
+    void TotalizarModulo(int codigoModulo);
+    void TotalizarJUP();
+    void TotalizarLUB();
+    void TotalizarBEKEncargos();
+    void TotalizarSubdivisao(int subdivisao, const QString& sql);
+    void TotalizarGeral(int _ASubDivisao, TnClientDataSet& _ACur, const char* colunaQtd = "QTD",
+                        const char* colunaSubdivisao = nullptr);
+    bool TemSubdivisao(int codigo) const;
 
     bool FDigitados = true, FImportados = true, FAutomaticos = true;
     int FQuebra = 0;
-    QDate FDataInicial, FDataFinal;
+    QDate FDataInicial, FDataFinal, FDataFinalProx;
     QString FInclusionEmpresa, FInclusionEstab, FInclusionUsuario;
     bool FDetalharEstab = false;
     bool FConsolidaContaCaixa = false, FContarLctoGer = false, FContarPartDobrada = false;
@@ -77,9 +135,15 @@ private:
     bool FPodeTotalizarJUP = false, FPodeTotalizarQIL = false, FPodeTotalizarZOG = false, FPodeTotalizarLUB = false,
          FPodeTotalizarGIX = false, FPodeTotalizarBEK = false, FPodeTotalizarCUV = false;
     bool FCarregarServicoEscrit = false;
-    QString FIncEmpresaFormatado;
+    QString FIncEmpresaFormatado, FIncEstabFormatado, FIncUsuarioFormatado;
 
     std::unique_ptr<TnClientDataSet> curCfgApont, curCfgApontData, curCfgApontDet;
     std::unique_ptr<TnClientDataSet> curEmpresa, curUsuario;
+    std::unique_ptr<TnClientDataSet> curLctoCtb, curLctoGer, curDefPlanoEspec, curLctoInv, curLub;
     std::unique_ptr<TnProgresso> FProgresso;
+
+    // The rows recorded by the run, one per key, written to nClientDataSet at its end.
+    QVector<QVector<QVariant>> FLinhas;
+    QHash<QString, int> FLinhaDaChave;
+    QHash<int, QString> FNomeUsuario;
 };

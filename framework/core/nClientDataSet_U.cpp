@@ -288,7 +288,7 @@ void TnClientDataSet::CarregarDe(QSqlQuery& consulta) {
     First();
 }
 
-void TnClientDataSet::AppendRow(const QVector<QVariant>& valores) {
+void TnClientDataSet::AcrescentarGravada(const QVector<QVariant>& valores) {
     TnLinha l;
     l.Id = FProximoId++;
     l.Valores = valores;
@@ -297,7 +297,19 @@ void TnClientDataSet::AppendRow(const QVector<QVariant>& valores) {
     l.Originais = l.Valores;
     FLinhas.append(std::move(l));
     if (FState == dsInactive) FState = dsBrowse;
+}
+
+void TnClientDataSet::AppendRow(const QVector<QVariant>& valores) {
+    AcrescentarGravada(valores);
     Reconstruir(FLinhas.last().Id);
+}
+
+void TnClientDataSet::AppendRows(const QVector<QVector<QVariant>>& linhas) {
+    FLinhas.reserve(FLinhas.size() + linhas.size());
+    for (const QVector<QVariant>& valores : linhas) AcrescentarGravada(valores);
+    if (FState == dsInactive) FState = dsBrowse;
+    Reconstruir(0);
+    First();
 }
 
 void TnClientDataSet::Close() {

@@ -82,6 +82,8 @@ public:
     TnDataSetState State() const { return FState; }
     void CarregarDe(QSqlQuery& consulta);   // builds fields when none were declared
     void AppendRow(const QVector<QVariant>& valores);   // a stored row, outside any edit
+    // Many stored rows at once: ordered once, the cursor on the first row.
+    void AppendRows(const QVector<QVector<QVariant>>& linhas);
     void EmptyDataSet();
     // Opens the declared fields with no rows and no statement (an in-memory table).
     void CreateDataSet();
@@ -183,6 +185,7 @@ private:
     bool SobDemanda(const TnField& f) const;
     QVariant BuscarBlob(const TnLinha& linha, const TnField& f) const;
     void Reconstruir(qint64 manterId);
+    void AcrescentarGravada(const QVector<QVariant>& valores);   // a stored row, not yet ordered
     bool Aceita(const TnLinha& l) const;
     void IrPara(int cursor);
     void Notificar();

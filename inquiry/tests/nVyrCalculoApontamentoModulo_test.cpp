@@ -1,70 +1,8 @@
 // The module entry counting as its callers drive it: created by name,
 // parameters set, Executar, the result set and rModulos read back.
-#include "nRegistroClasse_U.h"
-#include "nSQLDataSet_U.h"
-#include "nVyrDPCalculoApontamentoModulo_U.h"
-#include "nVyrTesteTarefas.h"
+#include "nVyrTesteCalculoApont.h"
 
 namespace {
-
-// The counting run replaced by fixed groups, added as the totalisers add them.
-class TnCalculoGrupos : public TnVyrDPCalculoApontamentoModulo {
-protected:
-    void Totalizar() override {
-        InsertUpdateRegistro(40, 1, 1, 1, 4, 2, 0, {});
-        InsertUpdateRegistro(40, 1, 2, 1, 1, 0, 0, {});
-        InsertUpdateRegistro(40, 1, 1, 2, 1, 0, 0, {});
-        InsertUpdateRegistro(40, 2, 1, 1, 0, 0, 4, {});
-        InsertUpdateRegistro(1, 1, 1, 1, 3, 0, 1, "CTB");
-        InsertUpdateRegistro(1, 0, 1, 1, 9, 9, 9, "CTB");     // no company
-        InsertUpdateRegistro(1, 1, 0, 1, 9, 9, 9, "CTB");     // no establishment
-        InsertUpdateRegistro(1, 1, 1, 1, 0, 0, 0, "CTB");     // nothing
-    }
-};
-
-class CalculoApont : public TnTesteTarefas {
-protected:
-    void SetUp() override {
-        TnTesteTarefas::SetUp();
-        Executar("insert into SERVICOESCRIT (CODIGOSERVICOESCRIT, DESCRSERVICOESCRIT) values (1, 'Escrituração')");
-    }
-    void Configuracao(int codigo, const char* subdivisoes, const char* detalhar = "0") {
-        ExecutarSQL("insert into CFGAPONTMODULO (CODIGOCFGAPONT, DESCRCFGAPONT, MODULOSUBDIVISAO, CONTARPARTDOBRADA, "
-                    "CONTARLCTOGER, CONSOLIDCONTACAIXA, DETALHARESTAB) values (:c, 'Cfg', :s, '1', '0', '1', :d)",
-                    {codigo, subdivisoes, detalhar}, false);
-    }
-    // The process as the module entry generation makes it.
-    TnVyrDPCalculoApontamentoModulo& Calculo(int cfg, int quebra, const char* detalhar = "0",
-                                             const char* origens = "") {
-        if (FGrupos && !FCalculo) FCalculo = std::make_unique<TnCalculoGrupos>();
-        if (!FCalculo) {
-            std::unique_ptr<TnDM> dm = CriarDM("TnVyrDPCalculoApontamentoModulo");
-            FCalculo.reset(dynamic_cast<TnVyrDPCalculoApontamentoModulo*>(dm.release()));
-        }
-        FCalculo->Param("pDataIni").SetAsDate(QDate(2026, 3, 1));
-        FCalculo->Param("pDataFim").SetAsDate(QDate(2026, 3, 31));
-        FCalculo->Param("pCodigoCfgApont").SetAsInteger(cfg);
-        FCalculo->Param("pQuebra").SetAsInteger(quebra);
-        FCalculo->Param("pDetalharEstab").SetValue(detalhar);
-        FCalculo->Param("pDigitImport").SetValue(origens);
-        return *FCalculo;
-    }
-    TnClientDataSet& Resultado() { return *FCalculo->findChild<TnClientDataSet*>("nClientDataSet"); }
-    // "field=value" of each result row, in key order.
-    QStringList Linhas() {
-        QStringList r;
-        TnClientDataSet& ds = Resultado();
-        for (ds.First(); !ds.Eof(); ds.Next()) {
-            QStringList campos;
-            for (int i = 0; i < ds.FieldCount(); ++i) campos << ds.Fields(i).AsString();
-            r << campos.join('|');
-        }
-        return r;
-    }
-
-    std::unique_ptr<TnVyrDPCalculoApontamentoModulo> FCalculo;
-    bool FGrupos = false;
-};
 
 TEST_F(CalculoApont, ModulesCountedFollowTheConfiguration) {
     const struct {
