@@ -382,6 +382,11 @@ QString TnVyrDPCalculoApontamentoModulo::Filtros(const QString& empresa, const Q
            QLatin1Char(' ');
 }
 
+QString TnVyrDPCalculoApontamentoModulo::ContagemDireta(const QString& tabela, const QString& colunaDataHora,
+                                                       const QString& colunaData) const {
+    return Contagem(tabela, "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOUSUARIO", "ORIGEMDADO", colunaDataHora, colunaData);
+}
+
 // Entries counted per company, establishment, user and origin.
 QString TnVyrDPCalculoApontamentoModulo::Contagem(const QString& origem, const QString& empresa, const QString& estab,
                                                   const QString& usuario, const QString& dadoUsuario,
@@ -412,8 +417,7 @@ QString TnVyrDPCalculoApontamentoModulo::PegarSQLQILDebito() const {
     return UniaoTabelas({"DEBITOFEDERAL", "DEBITOESTADUAL", "DEBITOMUNICIPAL", "DEBITOSINDICAL", "DEBITOGPS",
                          "DEBITOFGTS"},
                         [this](const QString& t) {
-                            return Contagem(t, "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOUSUARIO", "ORIGEMDADO",
-                                            "DATAHORADEBITO", "DATALCTOCTR");
+                            return ContagemDireta(t, "DATAHORADEBITO", "DATALCTOCTR");
                         }) +
            QStringLiteral(" order by 1, 2, 3, 4");
 }
@@ -422,8 +426,7 @@ QString TnVyrDPCalculoApontamentoModulo::PegarSQLQILCredito() const {
     return UniaoTabelas({"CREDITOFEDERAL", "CREDITOESTADUAL", "CREDITOMUNICIPAL", "CREDITOSINDICAL", "CREDITOGPS",
                          "CREDITOFGTS"},
                         [this](const QString& t) {
-                            return Contagem(t, "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOUSUARIO", "ORIGEMDADO",
-                                            "DATAHORACREDITO", "DATAPAGAMENTO");
+                            return ContagemDireta(t, "DATAHORACREDITO", "DATAPAGAMENTO");
                         }) +
            QStringLiteral(" order by 1, 2, 3, 4");
 }
@@ -431,14 +434,12 @@ QString TnVyrDPCalculoApontamentoModulo::PegarSQLQILCredito() const {
 
 QString TnVyrDPCalculoApontamentoModulo::PegarSQLZOGEntradaSaida() const {
     return UniaoTabelas({"LCTOFISENT", "LCTOFISSAI"}, [this](const QString& t) {
-        return Contagem(t, "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOUSUARIO", "ORIGEMDADO", "DATAHORALCTOFIS",
-                        "DATALCTOFIS");
+        return ContagemDireta(t, "DATAHORALCTOFIS", "DATALCTOFIS");
     });
 }
 
 QString TnVyrDPCalculoApontamentoModulo::PegarSQLZOGEntradaRet() const {
-    return Contagem("LCTOFISENTRETIDO", "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOUSUARIO", "ORIGEMDADO",
-                    "DATAHORALCTOFIS", "DATALCTOFIS");
+    return ContagemDireta("LCTOFISENTRETIDO", "DATAHORALCTOFIS", "DATALCTOFIS");
 }
 
 QString TnVyrDPCalculoApontamentoModulo::PegarSQLZOGSaidaRet() const {
@@ -450,15 +451,13 @@ QString TnVyrDPCalculoApontamentoModulo::PegarSQLZOGSaidaRet() const {
 
 QString TnVyrDPCalculoApontamentoModulo::PegarSQLZOGDuplEntradaSaida() const {
     return UniaoTabelas({"DUPLICATAENT", "DUPLICATASAI"}, [this](const QString& t) {
-        return Contagem(t, "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOUSUARIO", "ORIGEMDADO", "DATAHORALCTOFIS",
-                        "DATALCTOFIS");
+        return ContagemDireta(t, "DATAHORALCTOFIS", "DATALCTOFIS");
     });
 }
 
 QString TnVyrDPCalculoApontamentoModulo::PegarSQLZOGBaixaDuplEntradaSaida() const {
     return UniaoTabelas({"DUPLICATAENTPGTO", "DUPLICATASAIPGTO"}, [this](const QString& t) {
-        return Contagem(t, "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOUSUARIO", "ORIGEMDADO", "DATAHORALCTOFIS",
-                        "DATAPGTO");
+        return ContagemDireta(t, "DATAHORALCTOFIS", "DATAPGTO");
     });
 }
 
@@ -492,8 +491,7 @@ QString TnVyrDPCalculoApontamentoModulo::PegarSQLZogFrete() const {
 }
 
 QString TnVyrDPCalculoApontamentoModulo::PegarSQLBEKItem() const {
-    return Contagem("PATRIMONIOOBJCTB", "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOUSUARIO", "ORIGEMDADO",
-                    "DATAHORAUSUARIO", "DATALCTOPAT");
+    return ContagemDireta("PATRIMONIOOBJCTB", "DATAHORAUSUARIO", "DATALCTOPAT");
 }
 
 QString TnVyrDPCalculoApontamentoModulo::PegarSQLBEKBaixa() const {
@@ -517,8 +515,7 @@ QString TnVyrDPCalculoApontamentoModulo::PegarSQLBEKEncargo() const {
 }
 
 QString TnVyrDPCalculoApontamentoModulo::PegarSQLCUVProtocolo() const {
-    return Contagem("PROTOCOLO", "CODIGOEMPRESA", "CODIGOESTAB", "CODIGOUSUARIO", "ORIGEMDADO", "DATAHORACADASTRO",
-                    "DATALCTOPRO");
+    return ContagemDireta("PROTOCOLO", "DATAHORACADASTRO", "DATALCTOPRO");
 }
 
 // Items count for the company and branch of their protocol and for the user

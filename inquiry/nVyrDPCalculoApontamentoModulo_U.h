@@ -80,6 +80,8 @@ private:
     QString Contagem(const QString& origem, const QString& empresa, const QString& estab, const QString& usuario,
                      const QString& dadoUsuario, const QString& colunaDataHora, const QString& colunaData,
                      const QString& condicao = {}) const;
+    // The same over a table's own columns.
+    QString ContagemDireta(const QString& tabela, const QString& colunaDataHora, const QString& colunaData) const;
     QString Literal(const QDate& data) const;
     std::unique_ptr<TnClientDataSet> Abrir(const QString& sql) const;
 

@@ -42,19 +42,7 @@ public:
                                                    {"CODIGOUSUARIO", e.Usuario}, {"ORIGEMDADO", e.Origem},
                                                    {data, e.Data}, {dataHora, e.DataHora}};
         v += QList<std::pair<const char*, QVariant>>(extras);
-        InserirLista(tabela, v);
-    }
-    void InserirLista(const char* tabela, const QList<std::pair<const char*, QVariant>>& valores) {
-        QStringList colunas, marcas;
-        QVariantList v;
-        for (const auto& [coluna, valor] : valores) {
-            colunas << QLatin1String(coluna);
-            marcas << QStringLiteral(":%1").arg(QLatin1String(coluna));
-            v << valor;
-        }
-        const QString sql = QStringLiteral("insert into %1 (%2) values (%3)")
-                                .arg(QLatin1String(tabela), colunas.join(", "), marcas.join(", "));
-        ExecutarSQL(sql, v, false);
+        Inserir(tabela, v);
     }
     // An employee placed in the entry's branch since 2025, of the given user.
     void Funcionario(const TnEntrada& e, std::initializer_list<std::pair<const char*, QVariant>> extras = {},
@@ -65,7 +53,7 @@ public:
         bool temAdmissao = false;
         for (const auto& [c, valor] : v) temAdmissao = temAdmissao || QLatin1String(c) == QLatin1String("DATAADM");
         if (!temAdmissao) v.append({"DATAADM", Dia("2025-01-10")});
-        InserirLista("FUNCIONARIO", v);
+        Inserir("FUNCIONARIO", v);
         Inserir("FUNCLOCAL", {{"CODIGOEMPRESA", e.Empresa}, {"CODIGOFUNCCONTR", e.Id},
                               {"DATATRANSF", Dia("2025-01-10")}, {"CODIGOESTAB", e.Estab}});
     }

@@ -79,7 +79,7 @@ protected:
                         {codigo, modulo, avaliar}, false);
     }
     // One row of a sibling module's table.
-    void Inserir(const char* tabela, std::initializer_list<std::pair<const char*, QVariant>> valores) {
+    void Inserir(const char* tabela, const QList<std::pair<const char*, QVariant>>& valores) {
         QStringList colunas, marcas;
         QVariantList v;
         for (const auto& [coluna, valor] : valores) {
