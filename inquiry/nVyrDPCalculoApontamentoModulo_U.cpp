@@ -731,6 +731,9 @@ struct TnDiaCaixa {
 
 qint64 ChaveConta(int empresa, qint64 conta) { return (static_cast<qint64>(empresa) << 40) | conta; }
 
+// An entry's origin code as text; none is empty on every engine.
+QString TextoOrigem(const QVariant& v) { return v.isNull() ? QString() : v.toString(); }
+
 }  // namespace
 
 // Entries read one by one: double entry, cash-account consolidation per day
@@ -771,7 +774,7 @@ void TnVyrDPCalculoApontamentoModulo::TotalizarJUP() {
     };
     for (int r = 1; r <= ds.RecordCount(); ++r) {
         TnGrupo g{ds.ValorLinha(r, 0).toInt(), ds.ValorLinha(r, 1).toInt(), ds.ValorLinha(r, 6).toInt(),
-                  ds.ValorLinha(r, 7).toString()};
+                  TextoOrigem(ds.ValorLinha(r, 7))};
         if (g.Empresa == 0 || g.Estab == 0) continue;   // never recorded
         if (!FDetalharEstab) g.Estab = 1;
         if (!temGrupo || !(g == atual)) {
@@ -823,7 +826,8 @@ void TnVyrDPCalculoApontamentoModulo::TotalizarJUP() {
         if (!usuariosVistos.contains(chaveUsuario(empresa, FDetalharEstab ? estab : 1, usuario))) continue;
         std::array<int, 3> ger{};
         ger[static_cast<size_t>(PosicaoOrigem(curLctoGer->ValorLinha(r, 4)))] = curLctoGer->ValorLinha(r, 3).toInt();
-        InsertUpdateRegistro(1, empresa, estab, usuario, ger[0], ger[1], ger[2], curLctoGer->ValorLinha(r, 5).toString());
+        InsertUpdateRegistro(1, empresa, estab, usuario, ger[0], ger[1], ger[2],
+                             TextoOrigem(curLctoGer->ValorLinha(r, 5)));
         ProgressoTick();
     }
     DestruirSQL(curLctoGer);
