@@ -6,6 +6,7 @@
 //
 //   nvyr_bench_calculo_apont [companies]     (default: 200)
 
+#include "nBenchUtil.h"
 #include "nClientDataSet_U.h"
 #include "nConexao_U.h"
 #include "nDMPowerParam_U.h"
@@ -28,16 +29,6 @@ namespace {
 int FEmpresas = 200;
 const int Estabs = 3, Usuarios = 20;
 const char* const Subdivisoes = "1;20;21;40;41;42;43;44;45;46;47;48;60;61;62;63;64;65;80;100;101;102;120;121;122";
-
-double Segundos(const std::function<void()>& acao) {
-    const auto inicio = std::chrono::steady_clock::now();
-    acao();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
-
-void Exec(QSqlQuery& q) {
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-}
 
 // Where and when the entry of a number falls, the same at every call.
 struct TnLinha {
@@ -68,7 +59,7 @@ void Semear(TnDMConexao& c, const QString& tabela, const QString& colunas, int n
     for (int i = 1; i <= n; ++i) {
         const QVariantList v = valores(i);
         for (int j = 0; j < v.size(); ++j) q.bindValue(j, v[j]);
-        Exec(q);
+        nBenchExec(q);
     }
     FLinhas += n;
 }
@@ -332,19 +323,19 @@ int main(int argc, char** argv) {
         nDMConexao = &conexao;
         nConverterBanco(conexao);
         conexao.DefinirUsuario(1, "usuario 1", true);
-        const double semear = Segundos([&] { SemearTudo(conexao); });
+        const double semear = nBenchSegundos([&] { SemearTudo(conexao); });
         std::printf("%d companies x %d branches x %d users, 2026: %lld entry rows seeded in %.1f s\n", FEmpresas,
                     Estabs, Usuarios, static_cast<long long>(FLinhas), semear);
         int linhasBrutas = 0;
         qint64 totalBruto = 0;
-        const double bruto = Segundos([&] { totalBruto = RodarBrutos(conexao, linhasBrutas); });
+        const double bruto = nBenchSegundos([&] { totalBruto = RodarBrutos(conexao, linhasBrutas); });
         std::printf("raw grouped statements, March:     %8.3f s  %lld entries in %d groups\n", bruto,
                     static_cast<long long>(totalBruto), linhasBrutas);
         bool iguais = true;
         for (auto [quebra, nome] : {std::pair{1, "Empresa+Sistema"}, std::pair{3, "Empresa+Usuário"}}) {
             int linhas = 0;
             qint64 total = 0;
-            const double s = Segundos([&] { total = Calcular(quebra, linhas); });
+            const double s = nBenchSegundos([&] { total = Calcular(quebra, linhas); });
             std::printf("calculation %-16s       %8.3f s  %lld entries in %d rows  ratio raw/calculation %.2f "
                         "(aim 0.50)\n", nome, s, static_cast<long long>(total), linhas, bruto / s);
             iguais = iguais && total == totalBruto;

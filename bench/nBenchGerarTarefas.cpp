@@ -5,6 +5,7 @@
 //   nvyr_bench_gerar_tarefas [establishments [tasks]]     (defaults: 500, 40)
 
 #include "nBenchSemearTarefas.h"
+#include "nBenchUtil.h"
 #include "nConexao_U.h"
 #include "nDMPowerParam_U.h"
 #include "nEsquema_U.h"
@@ -29,16 +30,6 @@ const char* const Colunas =
     "VALORMOVIM, SITUACTAREFA, CODIGOUSUARIORESP";
 const int NumColunas = 11;
 
-double Segundos(const std::function<void()>& acao) {
-    const auto inicio = std::chrono::steady_clock::now();
-    acao();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
-
-void Exec(QSqlQuery& q) {
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-}
-
 void Abrir(TnDMConexao& conexao, const QString& arquivo) {
     conexao.Abrir(TnParametrosConexao::DeTexto(arquivo));
     nDMConexao = &conexao;
@@ -60,7 +51,7 @@ TnRodada Gerar(TnDMConexao& c) {
     p->SetValues("pDataInicial", "01/01/2025");
     p->SetValues("pDataFinal", "31/12/2025");
     TnRodada r;
-    r.Segundos = Segundos([p] { p->Executar(); });
+    r.Segundos = nBenchSegundos([p] { p->Executar(); });
     r.Gerados = p->Gerados();
     r.Atualizados = p->Atualizados();
     nDMConexao = nullptr;
@@ -85,11 +76,11 @@ double InserirBruto(TnDMConexao& origem, const QString& arquivo, int& linhas) {
     QSqlDatabase db = destino.Banco();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("insert into TAREFAMOVIM (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(Colunas));
-    return Segundos([&] {
+    return nBenchSegundos([&] {
         db.transaction();
         for (const QVariantList& l : dados) {
             for (int i = 0; i < NumColunas; ++i) q.bindValue(i, l[i]);
-            Exec(q);
+            nBenchExec(q);
         }
         db.commit();
     });

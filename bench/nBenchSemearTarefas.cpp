@@ -1,20 +1,9 @@
 #include "nBenchSemearTarefas.h"
 
+#include "nBenchUtil.h"
 #include "nConexao_U.h"
 
-#include <QSqlError>
-#include <QSqlQuery>
 #include <QVariant>
-
-#include <stdexcept>
-
-namespace {
-
-void Exec(QSqlQuery& q) {
-    if (!q.exec()) throw std::runtime_error(q.lastError().text().toStdString());
-}
-
-}  // namespace
 
 // Tasks with set and default days and all three shift rules.
 void nBenchSemearTarefas(TnDMConexao& c, int estabs, int tarefas, const QList<int>& periodos) {
@@ -31,7 +20,7 @@ void nBenchSemearTarefas(TnDMConexao& c, int estabs, int tarefas, const QList<in
         e.bindValue(0, i);
         e.bindValue(1, QStringLiteral("Estabelecimento %1").arg(i));
         e.bindValue(2, i % 2 ? QVariant(1) : QVariant());
-        Exec(e);
+        nBenchExec(e);
     }
     QSqlQuery t(c.Banco());
     t.prepare("insert into TAREFA (CODIGOTAREFA, TIPOTAREFA, CLASSIFTAREFA, DESCRTAREFA, DESCRTAREFARESUM, "
@@ -46,7 +35,7 @@ void nBenchSemearTarefas(TnDMConexao& c, int estabs, int tarefas, const QList<in
         t.bindValue(5, periodo == 4 ? QVariant("1;2;3;4;5;6;7;8;9;10;11;12") : QVariant());
         t.bindValue(6, periodo == 1 ? 2 + i % 6 : (i % 3 == 0 ? 0 : i % 28));
         t.bindValue(7, i % 3);
-        Exec(t);
+        nBenchExec(t);
     }
     QSqlQuery a(c.Banco());
     a.prepare("insert into TAREFAESTAB (CODIGOEMPRESA, CODIGOESTAB, CODIGOTAREFA, CODIGOUSUARIORESP) values (1, ?, ?, ?)");
@@ -55,7 +44,7 @@ void nBenchSemearTarefas(TnDMConexao& c, int estabs, int tarefas, const QList<in
             a.bindValue(0, i);
             a.bindValue(1, j);
             a.bindValue(2, j % 2 ? QVariant(1) : QVariant());
-            Exec(a);
+            nBenchExec(a);
         }
     c.Commit();
 }
