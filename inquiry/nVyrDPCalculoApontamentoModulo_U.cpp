@@ -852,9 +852,8 @@ void TnVyrDPCalculoApontamentoModulo::InsertUpdateRegistro(int _AModuloSubDivisa
     if (std::none_of(qtde.cbegin(), qtde.cend(), [](int q) { return q > 0; })) return;
     const bool empresa = EmpresaNaChave();
     const int estab = FDetalharEstab ? _ACodigoEstab : 1;
-    const QString chave = (empresa ? QStringLiteral("%1|%2|").arg(_ACodigoEmpresa).arg(FDetalharEstab ? estab : 0)
-                                   : QString()) +
-                          QStringLiteral("%1|%2|").arg(_AModuloSubDivisao).arg(_ACodigoUsuario) + _ANomeModuloOrigem;
+    const TnChaveLinha chave{empresa ? _ACodigoEmpresa : 0, empresa && FDetalharEstab ? estab : 0, _AModuloSubDivisao,
+                             _ACodigoUsuario, _ANomeModuloOrigem};
     const int primeiraQtde = empresa ? 5 : 4;
     if (auto it = FLinhaDaChave.constFind(chave); it != FLinhaDaChave.cend()) {
         QVector<QVariant>& linha = FLinhas[it.value()];

@@ -145,7 +145,15 @@ private:
     std::unique_ptr<TnProgresso> FProgresso;
 
     // The rows recorded by the run, one per key, written to nClientDataSet at its end.
+    struct TnChaveLinha {
+        int Empresa, Estab, Subdivisao, Usuario;
+        QString Origem;
+        bool operator==(const TnChaveLinha&) const = default;
+        friend size_t qHash(const TnChaveLinha& k, size_t seed = 0) {
+            return qHashMulti(seed, k.Empresa, k.Estab, k.Subdivisao, k.Usuario, k.Origem);
+        }
+    };
     QVector<QVector<QVariant>> FLinhas;
-    QHash<QString, int> FLinhaDaChave;
+    QHash<TnChaveLinha, int> FLinhaDaChave;
     QHash<int, QString> FNomeUsuario;
 };
