@@ -222,8 +222,9 @@ TEST_F(ContatoHistorico, DateFilterComparesTheDayOrTheTimeTyped) {
     }
 }
 
-TEST_F(ContatoHistorico, AChargeableContactIsSavedAndOpensNothingWithoutTheCostsRegister) {
-    ASSERT_EQ(nFindClass("TnVyrDMCustoEscritApont"), nullptr);
+TEST_F(ContatoHistorico, AChargeableContactIsSavedAndOpensNothingWithoutWindows) {
+    ASSERT_NE(nFindClass("TnVyrDMCustoEscritApont"), nullptr);
+    ASSERT_FALSE(FMostrarCadastroModal);
     auto& dm = Abrir<TnVyrDMContatoHistorico>("TnVyrDMContatoHistorico");
     TnClientDataSet& ds = *dm.nClientDataSet;
     ds.Append();
@@ -242,6 +243,51 @@ TEST_F(ContatoHistorico, AChargeableContactIsSavedAndOpensNothingWithoutTheCosts
     ds.FieldByName("DETALHCONTATO").SetValue("x");
     EXPECT_TRUE(Gravar(ds).startsWith("CODIGOCONTATO:"));
     ds.Cancel();
+}
+
+// The posting register opened for a new contact of a chargeable type with a
+// company, its new row preset with the contact's day and company.
+TEST_F(ContatoHistorico, ANewChargeableContactOpensAPostingOfItsDayAndCompany) {
+    QStringList abertos;
+    FMostrarCadastroModal = [&](TnDMDataSet& posting, const std::function<void()>& preparar) {
+        preparar();
+        TnClientDataSet& p = *posting.nClientDataSet;
+        abertos << QStringLiteral("%1 %2 %3").arg(posting.NomeClasse(),
+                                                 p.FieldByName("DATACUSTO").AsDate().toString(Qt::ISODate),
+                                                 p.FieldByName("CODIGOEMPRESA").AsString());
+        EXPECT_EQ(p.State(), dsInsert);
+        return false;
+    };
+    auto& dm = Abrir<TnVyrDMContatoHistorico>("TnVyrDMContatoHistorico");
+    TnClientDataSet& ds = *dm.nClientDataSet;
+    const struct {
+        int Contato, Tipo;
+        QStringList Abertos;
+    } casos[] = {
+        {1, 1, {"TnVyrDMCustoEscritApont 2025-03-03 1"}},
+        {2, 1, {}},   // a contact without company
+        {1, 2, {}},   // a type that charges nothing
+    };
+    int minuto = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(minuto);
+        abertos.clear();
+        ds.Append();
+        ds.FieldByName("CODIGOCONTATO").SetValue(c.Contato);
+        ds.FieldByName("DATAHORACONTATO").SetValue(QDateTime(QDate(2025, 3, 3), QTime(14, 35 + minuto++)));
+        ds.FieldByName("CODIGOTIPOCONTATO").SetValue(c.Tipo);
+        ds.FieldByName("DETALHCONTATO").SetValue("x");
+        ASSERT_EQ(Gravar(ds), "ok");
+        EXPECT_EQ(abertos, c.Abertos);
+    }
+    // Saving the first row again opens nothing.
+    abertos.clear();
+    ASSERT_TRUE(ds.Locate("CODIGOCONTATO;DATAHORACONTATO", {1, QDateTime(QDate(2025, 3, 3), QTime(14, 35))}));
+    ds.Edit();
+    ds.FieldByName("DETALHCONTATO").SetValue("y");
+    ASSERT_EQ(Gravar(ds), "ok");
+    EXPECT_TRUE(abertos.isEmpty());
+    FMostrarCadastroModal = nullptr;
 }
 
 // ---------------------------------------------------------------- the list of other packages
