@@ -195,6 +195,8 @@ TEST_F(FrmCustos, ContactHistoryOpensAPostingFilledWithItsDayAndCompany) {
             return;
         }
         relogio.stop();
+        // Keys typed before the modal form is active would leave the field unvalidated.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(posting));
         TnClientDataSet& p = *posting->DataSet();
         visto << p.FieldByName("DATACUSTO").AsDate().toString(Qt::ISODate) << p.FieldByName("CODIGOEMPRESA").AsString()
               << posting->windowTitle();
