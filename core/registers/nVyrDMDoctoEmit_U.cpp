@@ -57,7 +57,7 @@ TnDefinicaoForm TnVyrDMDoctoEmit::Definicao() {
 void TnVyrDMDoctoEmit::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
     // The next request is written with the document, in its transaction.
-    nClientDataSet->AoGravarLinha = [this](TnClientDataSet&, bool inserindo) { GravarNovaSolic(inserindo); };
+    nClientDataSet->AoGravarLinha = [this](TnClientDataSet&, TnUpdateKind tipo) { GravarNovaSolic(tipo == ukInsert); };
 }
 
 bool TnVyrDMDoctoEmit::Editando() const {

@@ -827,7 +827,7 @@ void TnClientDataSet::Delete() {
         if (BeforeDelete) BeforeDelete(*this);
         const TnLinha* l = LinhaAtual();
         d = {ukDelete, l->Id, l->Originais.isEmpty() ? l->Valores : l->Originais, {}};
-        if (gravaAgora) GravarDelta(d);
+        if (gravaAgora) GravarLinha(d);
         if (livre && conexao->InTransaction()) conexao->Commit();
     } catch (...) {
         if (livre && conexao->InTransaction()) conexao->RollBack();
@@ -949,7 +949,7 @@ void TnClientDataSet::GravarLinha(const TnDelta& d) {
     c.StartTransaction();
     try {
         GravarDelta(d);
-        AoGravarLinha(*this, d.Tipo == ukInsert);
+        AoGravarLinha(*this, d.Tipo);
         c.Commit();
     } catch (...) {
         c.RollBack();

@@ -149,10 +149,11 @@ public:
     TnDataSetNotify BeforeOpen, AfterOpen, BeforeClose, AfterClose, AfterRefresh;
     TnDataSetNotify BeforeInsert, AfterInsert, OnNewRecord, BeforeEdit, AfterEdit;
     TnDataSetNotify BeforePost, AfterPost, BeforeCancel, AfterCancel, BeforeDelete, AfterDelete;
-    // What a register writes beside a row it posts at once (AutoApply), in
-    // the row's transaction: a failure of either undoes both and the row
-    // stays in edit. The flag tells an insert.
-    std::function<void(TnClientDataSet&, bool inserindo)> AoGravarLinha;
+    // What a register writes beside a row it posts or deletes at once
+    // (AutoApply), in the row's transaction: a failure of either undoes both
+    // and the row stays as it was. The row's fields still hold the change
+    // (a deleted row: its values; OldValue: as stored).
+    std::function<void(TnClientDataSet&, TnUpdateKind)> AoGravarLinha;
     TnDataSetNotify BeforeScroll, AfterScroll, OnCalcFields;
     TnReconcileError OnReconcileError;
 

@@ -121,6 +121,11 @@ const TnTabela* nTabelaDeclarada(const QString& nome) {
     return nullptr;
 }
 
+bool nTabelaCampoExiste(TnDMConexao& conexao, const QString& tabela, const QString& coluna) {
+    if (!Existe(conexao, conexao.Dialeto().SQLTabelaExiste(), tabela)) return false;
+    return coluna.isEmpty() || ColunasExistentes(conexao, tabela).contains(coluna.toUpper());
+}
+
 QStringList nConverterBanco(TnDMConexao& conexao) { return nConverterBanco(conexao, nTabelasDeclaradas()); }
 
 QStringList nConverterBanco(TnDMConexao& conexao, const QList<TnTabela>& tabelas) {

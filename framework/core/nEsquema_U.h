@@ -70,6 +70,10 @@ struct TnDeclaracaoTabela {
     const TnDeclaracaoTabela nTabela_##ID(TnTabela __VA_ARGS__); \
     }
 
+// Whether the table exists, and with coluna whether it has that column
+// (names in any case).
+bool nTabelaCampoExiste(TnDMConexao& conexao, const QString& tabela, const QString& coluna = {});
+
 // Creates what is missing (tables, columns, indexes) and never drops data,
 // a referenced table before the tables that reference it; then runs the
 // FDepoisConverter hook. Answers the statements it ran.

@@ -2,6 +2,7 @@
 
 TnGancho<bool(TnDMDataSet&, const std::function<void()>&)> FMostrarCadastroModal;
 TnGancho<bool(TnDMDataSet&)> FEscolherNaConsulta;
+TnGancho<void(const QString&)> FMostrarFormModal;
 
 QString TnFormulario::NomeAcaoBotao(const QString& nome) {
     QString n = nome;

@@ -214,3 +214,7 @@ extern TnGancho<bool(TnDMDataSet& dm, const std::function<void()>& preparar)> FM
 // row: true when the user confirmed one, the consult standing on it. The
 // windows install it; without them nothing is chosen.
 extern TnGancho<bool(TnDMDataSet& consulta)> FEscolherNaConsulta;
+
+// A screen made by class name and shown modally; returns once it closed. The
+// windows install it; without them nothing is shown.
+extern TnGancho<void(const QString& nomeClasse)> FMostrarFormModal;

@@ -13,6 +13,8 @@ struct TnMensagem {
 const TnMensagem Catalogo[] = {
     // Framework
     {"nFwSCampoObrigatorio", "O campo %1 é obrigatório."},
+    {"nFwSPessoaNaoCadastrada", "Pessoa não cadastrada: %1."},
+    {"nFwSPessoaAmbigua", "Há mais de uma pessoa cujo nome começa por \"%1\". Informe o código."},
     {"nFwSValorForaFaixa", "O valor do campo %1 deve estar entre %2 e %3."},
     {"nFwSValorMenorMinimo", "O valor do campo %1 não pode ser menor que %2."},
     {"nFwSValorMaiorMaximo", "O valor do campo %1 não pode ser maior que %2."},
@@ -176,6 +178,14 @@ const TnMensagem Catalogo[] = {
 
     // Module entry counts
     {"nVyrSCompetDestIgualOrig", "A competência destino deve ser diferente da competência origem."},
+
+    // The suite's finance and billing
+    {"nZubSConversaoFinanceiro",
+     "Para acessar esta opção, é necessário executar o processo de conversão do financeiro.\rDeseja efetuar a "
+     "conversão agora?"},
+    {"nZubSConversaoAbortada", "O processo de conversão foi abortado. Não é possível prosseguir."},
+    {"nZubSClienteServicoEscrit",
+     "Este serviço já faz parte dos serviços contratados do cliente e não pode ser lançado como serviço variável."},
 };
 
 const QHash<QString, QString>& Tabela() {

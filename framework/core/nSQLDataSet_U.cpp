@@ -169,6 +169,14 @@ bool TnDMSQLDataSet::PegarTemRegistro(const QString& tabela, const QString& colu
     return !ExecutarSQL(sql, QVariantList{}, true, false, -1, {}, &ConexaoOu(conexao))->IsEmpty();
 }
 
+qint64 TnDMSQLDataSet::PegarQtdRegistro(const QString& tabela, const QString& coluna, const QString& condicao,
+                                        TnDMConexao* conexao) const {
+    const QString sql = ComCondicao(QStringLiteral("select count(%1) from %2").arg(ValidarIdentificadores(coluna),
+                                                                                    ValidarIdentificadores(tabela)),
+                                    condicao);
+    return ExecutarSQL(sql, QVariantList{}, true, false, -1, {}, &ConexaoOu(conexao))->Fields(0).AsLargeInt();
+}
+
 qint64 TnDMSQLDataSet::PegarProximoCodigo(const QString& tabela, const QString& coluna, const QString& condicao,
                                           qint64 inicial, qint64 incremento, TnDMConexao* conexao) const {
     const QString sql = ComCondicao(QStringLiteral("select max(%1) from %2").arg(ValidarIdentificadores(coluna),

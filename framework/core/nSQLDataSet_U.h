@@ -41,6 +41,9 @@ public:
                              TnDMConexao* conexao = nullptr) const;
     bool PegarTemRegistro(const QString& tabela, const QString& coluna, const QString& condicao,
                           TnDMConexao* conexao = nullptr) const;
+    // The number of matching rows with a value in coluna.
+    qint64 PegarQtdRegistro(const QString& tabela, const QString& coluna, const QString& condicao,
+                            TnDMConexao* conexao = nullptr) const;
     // The greatest code + incremento, or inicial + incremento when none.
     qint64 PegarProximoCodigo(const QString& tabela, const QString& coluna, const QString& condicao,
                               qint64 inicial = 0, qint64 incremento = 1, TnDMConexao* conexao = nullptr) const;

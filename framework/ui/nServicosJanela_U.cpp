@@ -35,6 +35,7 @@ void nInstalarServicosJanela() {
     FAbrirUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
     FMostrarCadastroModal = nMostrarCadastroModal;
     FCriarGerenteTempo = [] { return std::unique_ptr<TnGerenteTempoBase>(new TnGerenteTempo); };
+    FMostrarFormModal = [](const QString& nomeClasse) { ShowForm(nomeClasse, nullptr, nefModal); };
     FEscolherNaConsulta = [](TnDMDataSet& consulta) { return TnFrmConGrid::EscolherEm(consulta); };
     // A register prints its reports over its own data set, named as the reports expect it.
     TnFrmVisDataSet::FImprimirRelatorio = [](const QString& relatorio, TnDMDataSet& dm) {

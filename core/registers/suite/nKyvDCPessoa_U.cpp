@@ -7,7 +7,7 @@
 N_DECLARAR_TABELA(Pessoa, {
     "PESSOA",
     {nColInteger("CODIGOPESSOA", true), nColString("NOMEPESSOA", 100, true), nColSmallInt("DDDFONE"),
-     nColInteger("NUMEROFONE"), nColString("EMAIL", 100)},
+     nColInteger("NUMEROFONE"), nColString("EMAIL", 100), nColSmallInt("TIPOINSCR"), nColString("INSCRFEDERAL", 20)},
     {"CODIGOPESSOA"},
 })
 
