@@ -25,7 +25,7 @@ TnRelatorio Definicao() {
     nota.Cabecalho = nBanda(ntbCabecalhoGrupo, 6).Com(
         nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
             const QVariant p = c.Valor(QStringLiteral("CODIGOPESSOA"));
-            return QStringLiteral("Nota %1 série %2 - %3")
+            return QStringLiteral("Nota %1 série %2, fornecedor %3")
                 .arg(c.Valor(QStringLiteral("NUMERONE")).toString(), c.Valor(QStringLiteral("SERIENE")).toString().trimmed(),
                      nomes->Descricao(QStringLiteral("PESSOA"), QStringLiteral("CODIGOPESSOA"),
                                       QStringLiteral("NOMEPESSOA"), p));
@@ -37,10 +37,9 @@ TnRelatorio Definicao() {
     r.Detalhe = nBanda(ntbDetalhe, 5)
                     .Com(nRotuloExpressao(
                         [nomes](const TnContextoRelatorio& c) {
-                            const QVariant m = c.Valor(QStringLiteral("CODIGOMATLESCRIT"));
-                            return m.toString() + QStringLiteral(" - ") +
-                                   nomes->Descricao(QStringLiteral("MATLESCRIT"), QStringLiteral("CODIGOMATLESCRIT"),
-                                                    QStringLiteral("DESCRMATLESCRIT"), m);
+                            return nomes->Descricao(QStringLiteral("MATLESCRIT"), QStringLiteral("CODIGOMATLESCRIT"),
+                                                    QStringLiteral("DESCRMATLESCRIT"),
+                                                    c.Valor(QStringLiteral("CODIGOMATLESCRIT")));
                         },
                         4, 70))
                     .Com(nRotuloExpressao(

@@ -19,10 +19,8 @@ TnRelatorio Definicao() {
     r.Detalhe = nBanda(ntbDetalhe, 5)
                     .Com(nRotuloExpressao(
                         [nomes](const TnContextoRelatorio& c) {
-                            const QVariant p = c.Valor(QStringLiteral("CODIGOPESSOA"));
-                            return p.toString() + QStringLiteral(" - ") +
-                                   nomes->Descricao(QStringLiteral("PESSOA"), QStringLiteral("CODIGOPESSOA"),
-                                                    QStringLiteral("NOMEPESSOA"), p);
+                            return nomes->Descricao(QStringLiteral("PESSOA"), QStringLiteral("CODIGOPESSOA"),
+                                                    QStringLiteral("NOMEPESSOA"), c.Valor(QStringLiteral("CODIGOPESSOA")));
                         },
                         0, 74))
                     .Com(nRotuloCampo("NUMERONE", 76, 18).Direita())
