@@ -108,10 +108,10 @@ bool TnVyrDMNotaEntrEscrit::ConversaoConcluida() const {
 // Before the screen is built: payables need the finance data in their structure.
 void TnVyrDMNotaEntrEscrit::VerificarConversaoFinanceiro() const {
     if (!ConversaoPendente()) return;
-    if (nMessageDlg(nMensagem("nZubSConversaoFinanceiro"), mtConfirmation) != 0 || !FMostrarFormModal)
-        throw EnErro(nMensagem("nZubSConversaoAbortada"));
+    if (nMessageDlg(nMensagem("nVyrSConversaoFinanceiro"), mtConfirmation) != 0 || !FMostrarFormModal)
+        throw EnErro(nMensagem("nVyrSConversaoAbortada"));
     FMostrarFormModal(QStringLiteral("TnZubDPConverterFinanceiro"));
-    if (!ConversaoConcluida()) throw EnErro(nMensagem("nZubSConversaoAbortada"));
+    if (!ConversaoConcluida()) throw EnErro(nMensagem("nVyrSConversaoAbortada"));
 }
 
 // ---------------------------------------------------------------- the payable

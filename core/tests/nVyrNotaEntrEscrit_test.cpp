@@ -218,8 +218,8 @@ TEST_F(NotaEntrEscrit, FinancePersonOfTheSupplierFoundOrInsertedOnce) {
 // An old finance structure (a "Caixa" table and payables in CONTAPAGAR) and no
 // cash desk of the payables module: the screen asks for the conversion first.
 TEST_F(NotaEntrEscrit, FinanceConversionAskedBeforeTheScreenIsBuilt) {
-    const QString pergunta = nMensagem("nZubSConversaoFinanceiro");
-    const QString abortada = "erro: " + nMensagem("nZubSConversaoAbortada");
+    const QString pergunta = nMensagem("nVyrSConversaoFinanceiro");
+    const QString abortada = "erro: " + nMensagem("nVyrSConversaoAbortada");
     auto abrirTela = [&]() -> QString {
         std::unique_ptr<TnDM> dm = CriarDM("TnVyrDMNotaEntrEscrit");
         auto* notas = dynamic_cast<TnDMDataSet*>(dm.get());

@@ -180,10 +180,10 @@ const TnMensagem Catalogo[] = {
     {"nVyrSCompetDestIgualOrig", "A competência destino deve ser diferente da competência origem."},
 
     // The suite's finance and billing
-    {"nZubSConversaoFinanceiro",
+    {"nVyrSConversaoFinanceiro",
      "Para acessar esta opção, é necessário executar o processo de conversão do financeiro.\rDeseja efetuar a "
      "conversão agora?"},
-    {"nZubSConversaoAbortada", "O processo de conversão foi abortado. Não é possível prosseguir."},
+    {"nVyrSConversaoAbortada", "O processo de conversão foi abortado. Não é possível prosseguir."},
     {"nZubSClienteServicoEscrit",
      "Este serviço já faz parte dos serviços contratados do cliente e não pode ser lançado como serviço variável."},
 };

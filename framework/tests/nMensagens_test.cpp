@@ -46,7 +46,7 @@ TEST(Mensagens, CatalogueIsWellFormed) {
     EXPECT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), ids.size()) << "duplicate identifier";
     for (const QString& id : ids) {
         SCOPED_TRACE(id.toStdString());
-        EXPECT_TRUE(id.startsWith("nVyrS") || id.startsWith("nJupS") || id.startsWith("nFwS"));
+        EXPECT_TRUE(id.startsWith("nVyrS") || id.startsWith("nJupS") || id.startsWith("nZubS") || id.startsWith("nFwS"));
         const QString texto = nMensagem(id);
         EXPECT_FALSE(texto.trimmed().isEmpty());
         EXPECT_EQ(texto, texto.trimmed());
@@ -85,6 +85,8 @@ TEST(Mensagens, PlaceholdersMatchTheirCallers) {
         {"nVyrSDoctoEstabRecusado", 4},
         {"nVyrSAgendaConflito", 1},
         {"nVyrSAgendaUsuariosInvalidos", 1},
+        {"nFwSPessoaNaoCadastrada", 1},
+        {"nFwSPessoaAmbigua", 1},
     };
     static const QRegularExpression marca(QStringLiteral("%([0-9]+)"));
     for (const QString& id : nMensagemIds()) {

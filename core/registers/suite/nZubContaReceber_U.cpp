@@ -1,13 +1,16 @@
 // Stand-ins for the finance module: its persons (a client is a company's when
-// the person of the client's code is that company's), the office's receivable
-// parcels and their receipts; only what the module reads.
+// the person of the client's code is that company's; a supplier's carries its
+// suite person's code), the office's receivable parcels and their receipts;
+// only what the module reads.
 #include "nEsquema_U.h"
 
 N_DECLARAR_TABELA(PessoaFinanceiro, {
     "PESSOAFINANCEIRO",
-    {nColInteger("CODIGOPESSOAFIN", true), nColSmallInt("CODIGOEMPRESA")},
+    {nColInteger("CODIGOPESSOAFIN", true), nColSmallInt("CODIGOEMPRESA"), nColInteger("CODIGOPESSOA"),
+     nColSmallInt("TIPOINSCR"), nColString("INSCRFEDERAL", 20), nColString("NOMEPESSOAFIN", 100),
+     nColString("NOMEFANTASIAPESSOAFIN", 100), nColSmallInt("FORNECEDOR"), nColDateTime("DATAHORALCTO")},
     {"CODIGOPESSOAFIN"},
-    {{"PESSOAFINANCEIRO_EMPRESA", {"CODIGOEMPRESA"}}},
+    {{"PESSOAFINANCEIRO_EMPRESA", {"CODIGOEMPRESA"}}, {"PESSOAFINANCEIRO_PESSOA", {"CODIGOPESSOA"}}},
 })
 
 N_DECLARAR_TABELA(ContaReceber, {
