@@ -49,7 +49,7 @@ struct TnFrmVisDataSet::TnLigacaoControle {
     QLabel* Rotulo = nullptr;
 };
 
-std::function<void(const QString&, TnDMDataSet&)> TnFrmVisDataSet::FImprimirRelatorio;
+std::function<void(const QString&, TnDMDataSet&, QWidget*)> TnFrmVisDataSet::FImprimirRelatorio;
 std::function<bool(TnFrmVisDataSet&, QString&, QString&)> TnFrmVisDataSet::FPedirFiltro;
 
 namespace {
@@ -934,7 +934,7 @@ void TnFrmVisDataSet::Imprimir(const QString& relatorio) {
     if (!GravarEditores()) return;
     Executar([&] {
         if (!FImprimirRelatorio) throw EnErro(QStringLiteral("A impressão de relatórios não está disponível."));
-        FImprimirRelatorio(relatorio, *FDM);
+        FImprimirRelatorio(relatorio, *FDM, window());
     });
 }
 

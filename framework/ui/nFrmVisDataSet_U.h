@@ -119,8 +119,8 @@ public:
     void MostrarTodosItens(const QString& campo) override;
     void CriarPaginaDetalhe(const QString& caption, const QString& nomeClasse, const QString& campos) override;
 
-    // What printing runs; the reports' window fills it.
-    static std::function<void(const QString& relatorio, TnDMDataSet& dm)> FImprimirRelatorio;
+    // What printing runs, over the window asking; the reports' window fills it.
+    static std::function<void(const QString& relatorio, TnDMDataSet& dm, QWidget* janela)> FImprimirRelatorio;
     // How the filter is asked: the field (empty to clear) and the text typed;
     // a dialog by default. Answers false when given up.
     static std::function<bool(TnFrmVisDataSet& form, QString& campo, QString& texto)> FPedirFiltro;

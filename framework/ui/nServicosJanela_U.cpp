@@ -38,10 +38,11 @@ void nInstalarServicosJanela() {
     FMostrarFormModal = [](const QString& nomeClasse) { ShowForm(nomeClasse, nullptr, nefModal); };
     FEscolherNaConsulta = [](TnDMDataSet& consulta) { return TnFrmConGrid::EscolherEm(consulta); };
     // A register prints its reports over its own data set, named as the reports expect it.
-    TnFrmVisDataSet::FImprimirRelatorio = [](const QString& relatorio, TnDMDataSet& dm) {
+    TnFrmVisDataSet::FImprimirRelatorio = [](const QString& relatorio, TnDMDataSet& dm, QWidget* janela) {
         QMap<QString, TnClientDataSet*> dados{{QStringLiteral("nClientDataSet"), dm.nClientDataSet}};
         TnDestinoRelatorio destino = TnDestinoRelatorio::Preview();
         destino.Dono = &dm;
+        destino.Parent = janela;
         ShowReport(relatorio, {}, dados, destino);
     };
 }
