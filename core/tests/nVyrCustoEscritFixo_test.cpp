@@ -66,7 +66,8 @@ protected:
 TEST_F(CustoEscritFixo, MenuEntriesOfTheRegisterConsultAndDuplication) {
     EXPECT_EQ(AcoesDoMenu(5, "CustoEscritFixo"),
               QStringList({"actTnVyrDCCustoEscritFixo|02 Movimentos\\25 Custos e Produtividade\\00 Consultas|110|0",
-                           "actTnVyrDMCustoEscritFixo|02 Movimentos\\25 Custos e Produtividade|0|1"}));
+                           "actTnVyrDMCustoEscritFixo|02 Movimentos\\25 Custos e Produtividade|0|1",
+                           "actTnVyrDPImportarCustoEscritFixo|10 Movimentos\\25 Custos e Produtividade|4|1"}));
     EXPECT_EQ(AcoesDoMenu(5, "GerarCustosFixos"),
               QStringList({"actTnVyrDPGerarCustosFixos|10 Movimentos\\25 Custos e Produtividade|4|1"}));
     EXPECT_TRUE(AcoesDoMenu(2, "CustosFixos").isEmpty());

@@ -1,6 +1,7 @@
 // Stand-ins for the accounting module's entries, management entries and the
 // special accounts of its plan (cash accounts are TIPOCONTA 3): only what the
-// module entry counting reads.
+// module entry counting and the fixed-cost import read. A management entry
+// splits one account of an accounting entry over a cost centre.
 #include "nEsquema_U.h"
 
 N_DECLARAR_TABELA(LctoCtb, {
@@ -8,7 +9,7 @@ N_DECLARAR_TABELA(LctoCtb, {
     {nColSmallInt("CODIGOEMPRESA", true), nColInteger("CHAVELCTOCTB", true), nColSmallInt("CODIGOESTAB", true),
      nColDate("DATALCTOCTB", true), nColDateTime("DATAHORALCTOCTB"), nColInteger("CONTACTBDEB"),
      nColInteger("CONTACTBCRED"), nColSmallInt("ORIGEMDADO"), nColSmallInt("CODIGOUSUARIO"),
-     nColSmallInt("CODIGOORIGLCTOCTB")},
+     nColSmallInt("CODIGOORIGLCTOCTB"), nColDecimal("VALORLCTOCTB", 2)},
     {"CODIGOEMPRESA", "CHAVELCTOCTB"},
     {{"LCTOCTB_DATA", {"DATALCTOCTB"}}, {"LCTOCTB_DATAHORA", {"DATAHORALCTOCTB"}}},
 })
@@ -16,7 +17,8 @@ N_DECLARAR_TABELA(LctoCtb, {
 N_DECLARAR_TABELA(LctoGer, {
     "LCTOGER",
     {nColSmallInt("CODIGOEMPRESA", true), nColInteger("CHAVELCTOGER", true), nColInteger("CHAVELCTOCTB"),
-     nColDate("DATALCTOCTB", true), nColSmallInt("ORIGEMDADO")},
+     nColDate("DATALCTOCTB", true), nColSmallInt("ORIGEMDADO"), nColInteger("CONTACTB"),
+     nColLargeInt("CODIGOCENTROCUSTO"), nColDecimal("VALORLCTOGER", 2)},
     {"CODIGOEMPRESA", "CHAVELCTOGER"},
     {{"LCTOGER_LCTOCTB", {"CODIGOEMPRESA", "CHAVELCTOCTB"}}, {"LCTOGER_DATA", {"DATALCTOCTB"}}},
 })

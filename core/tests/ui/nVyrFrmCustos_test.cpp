@@ -243,6 +243,8 @@ TEST_F(FrmCustos, ProcessesOpenWithTheirParameters) {
         {"TnVyrDPImportarPlanoEspec", "Importar Plano Específico para Custos", {"pCodigoEmpresa", "pClassifConta"},
          "importar_plano_espec.png"},
         {"TnVyrDPGerarCustosFixos", "Duplicar Custos Fixos", {"pCompetOrig", "pCompetDest"}, "duplicar_custos_fixos.png"},
+        {"TnVyrDPImportarCustoEscritFixo", "Importar Custos Fixos - Contabilidade", {"pCompet", "pDataIni", "pDataFim"},
+         "importar_custos_fixos.png"},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.Classe);
