@@ -6,6 +6,7 @@
 #include "nDireitoUsuario_U.h"
 #include "nMensagens_U.h"
 #include "nVyrTesteRelatorios.h"
+#include "nVyrTesteCustoFixo.h"
 #include "costs/nVyrDPGerarCustosFixos_U.h"
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -32,20 +33,7 @@ protected:
                     {QDate::fromString(compet, Qt::ISODate), custo, seq, depto, TnDecimal::DeTexto(valor).ParaVariant()},
                     false);
     }
-    // "yyyy-mm-dd item/seq dept value" of every stored row, in key order.
-    static QStringList Linhas() {
-        QStringList r;
-        auto ds = ExecutarSQL("select * from CUSTOESCRITFIXO order by COMPETCUSTO, CODIGOCUSTOESCRIT, SEQCUSTO");
-        for (ds->First(); !ds->Eof(); ds->Next())
-            r << QStringLiteral("%1 %2/%3 %4 %5")
-                     .arg(ds->FieldByName("COMPETCUSTO").AsDate().toString(Qt::ISODate))
-                     .arg(ds->FieldByName("CODIGOCUSTOESCRIT").AsInteger())
-                     .arg(ds->FieldByName("SEQCUSTO").AsInteger())
-                     .arg(ds->FieldByName("CODIGODPTOESCRIT").IsNull() ? QStringLiteral("-")
-                                                                       : ds->FieldByName("CODIGODPTOESCRIT").AsString())
-                     .arg(ds->FieldByName("VALORCUSTO").AsDecimal().Formatar("0.00"));
-        return r;
-    }
+    static QStringList Linhas() { return nVyrLinhasCustoFixo(); }
     TnVyrDPGerarCustosFixos& Duplicar(const char* origem, const char* destino) {
         auto& p = Processo<TnVyrDPGerarCustosFixos>("TnVyrDPGerarCustosFixos");
         p.SetValues("pCompetOrig", origem);

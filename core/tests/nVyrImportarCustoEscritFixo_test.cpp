@@ -8,6 +8,7 @@
 #include "nMensagens_U.h"
 #include "nPacote_U.h"
 #include "nVyrTesteTarefas.h"
+#include "nVyrTesteCustoFixo.h"
 #include "costs/nVyrDPImportarCustoEscritFixo_U.h"
 
 #include <QFileInfo>
@@ -77,20 +78,7 @@ protected:
         p.SetValues("pDataFim", fim);
         return p;
     }
-    // "yyyy-mm-dd item/seq dept value" of every stored row, in key order.
-    static QStringList Linhas() {
-        QStringList r;
-        auto ds = ExecutarSQL("select * from CUSTOESCRITFIXO order by COMPETCUSTO, CODIGOCUSTOESCRIT, SEQCUSTO");
-        for (ds->First(); !ds->Eof(); ds->Next())
-            r << QStringLiteral("%1 %2/%3 %4 %5")
-                     .arg(ds->FieldByName("COMPETCUSTO").AsDate().toString(Qt::ISODate))
-                     .arg(ds->FieldByName("CODIGOCUSTOESCRIT").AsInteger())
-                     .arg(ds->FieldByName("SEQCUSTO").AsInteger())
-                     .arg(ds->FieldByName("CODIGODPTOESCRIT").IsNull() ? QStringLiteral("-")
-                                                                       : ds->FieldByName("CODIGODPTOESCRIT").AsString())
-                     .arg(ds->FieldByName("VALORCUSTO").AsDecimal().Formatar("0.00"));
-        return r;
-    }
+    static QStringList Linhas() { return nVyrLinhasCustoFixo(); }
     // Kind and text of each message, the closing line's time cut off.
     static QStringList Mensagens(const TnDMPowerParam& p) {
         QStringList r;
