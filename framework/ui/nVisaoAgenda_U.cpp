@@ -1,10 +1,12 @@
 #include "nVisaoAgenda_U.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QWheelEvent>
 #include <algorithm>
 
 namespace {
@@ -13,10 +15,14 @@ constexpr int LarguraEscala = 56;
 constexpr int AlturaTitulo = 22;
 constexpr int AlturaFaixaDiaInteiro = 20;
 constexpr int MinutosDia = 24 * 60;
+constexpr int SemanasMes = 6;
+constexpr int AlturaNumeroDia = 18;   // the day's number atop a month cell
+constexpr int AlturaLinhaMes = 18;
+constexpr int Borda = 4;              // the grip of an event's start or finish
 
 int MinutoDoDia(const QDateTime& t) { return t.time().msecsSinceStartOfDay() / 60000; }
 
-// The last day an all-day event covers: a finish at midnight ends the day before.
+// The last day an event covers: a finish at midnight ends the day before.
 QDate UltimoDia(const TnEventoAgenda& ev) {
     const QDate fim = ev.Fim.date();
     return (MinutoDoDia(ev.Fim) == 0 && fim > ev.Inicio.date()) ? fim.addDays(-1) : fim;
@@ -26,13 +32,17 @@ bool NaFaixaDiaInteiro(const TnEventoAgenda& ev) {
     return ev.DiaInteiro || ev.Inicio.secsTo(ev.Fim) >= 24 * 3600;
 }
 
+QDate Segunda(const QDate& dia) { return dia.addDays(1 - dia.dayOfWeek()); }
+
 }   // namespace
 
 TnVisaoAgenda::TnVisaoAgenda(QWidget* parent) : QAbstractScrollArea(parent) {
     setFocusPolicy(Qt::StrongFocus);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setMouseTracking(true);
     verticalScrollBar()->setSingleStep(AlturaLinha());
     connect(verticalScrollBar(), &QScrollBar::valueChanged, viewport(), qOverload<>(&QWidget::update));
+    FInicioMes = Segunda(QDate(FData.year(), FData.month(), 1));
     RolarParaHora(FHoraInicio);
 }
 
@@ -43,17 +53,33 @@ void TnVisaoAgenda::SetModelo(const TnModeloAgenda* modelo) {
 
 void TnVisaoAgenda::SetModo(TnModoVisaoAgenda modo) {
     FModo = modo;
+    setVerticalScrollBarPolicy(Mes() ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    FInicioMes = Segunda(QDate(FData.year(), FData.month(), 1));
     Recarregar();
 }
 
 void TnVisaoAgenda::SetData(const QDate& data) {
     FData = data;
+    FInicioMes = Segunda(QDate(data.year(), data.month(), 1));
     Recarregar();
+}
+
+// A move of the current day by keys or wheel: the month view turns only when
+// the day leaves the six weeks it shows.
+void TnVisaoAgenda::IrPara(const QDate& data) {
+    if (!data.isValid() || data == FData) return;
+    const QList<QDate> antes = Dias();
+    FData = data;
+    if (Mes() && !antes.contains(data)) FInicioMes = Segunda(QDate(data.year(), data.month(), 1));
+    if (Dias() != antes) Recarregar();
+    else viewport()->update();
+    emit DataAlterada(FData);
 }
 
 void TnVisaoAgenda::SetEscalaTempo(int minutos) {
     const int topo = verticalScrollBar()->value() * FEscala / AlturaLinha();
     FEscala = std::clamp(minutos, 5, 60);
+    Dispor();
     AjustarRolagem();
     verticalScrollBar()->setValue(YMinuto(topo));
     viewport()->update();
@@ -72,9 +98,10 @@ void TnVisaoAgenda::RolarParaHora(int hora) {
 
 QList<QDate> TnVisaoAgenda::Dias() const {
     if (FModo == nmvaDia) return {FData};
-    const QDate segunda = FData.addDays(1 - FData.dayOfWeek());
+    const QDate primeiro = Mes() ? FInicioMes : Segunda(FData);
+    const int n = Mes() ? SemanasMes * 7 : FModo == nmvaSemanaTrabalho ? 5 : 7;
     QList<QDate> dias;
-    for (int i = 0; i < (FModo == nmvaSemanaTrabalho ? 5 : 7); ++i) dias << segunda.addDays(i);
+    for (int i = 0; i < n; ++i) dias << primeiro.addDays(i);
     return dias;
 }
 
@@ -85,15 +112,16 @@ void TnVisaoAgenda::Recarregar() {
 }
 
 // Only the days shown are asked of the model and laid out, so a busy month
-// costs no more than the week on screen.
+// costs no more than the days on screen.
 void TnVisaoAgenda::Dispor() {
     FItens.clear();
     if (!FModelo) return;
     const QList<QDate> dias = Dias();
     const QDate primeiro = dias.first(), ultimo = dias.last();
+    const auto eventos = FModelo->EventosVisiveis(primeiro.startOfDay(), ultimo.addDays(1).startOfDay());
+    if (Mes()) return DisporMes(eventos);
     QList<TnItem> diaInteiro;
     QList<QList<TnItem>> porDia(dias.size());
-    const auto eventos = FModelo->EventosVisiveis(primeiro.startOfDay(), ultimo.addDays(1).startOfDay());
     for (const TnEventoAgenda& ev : eventos) {
         if (NaFaixaDiaInteiro(ev)) {
             TnItem item{ev};
@@ -157,6 +185,42 @@ void TnVisaoAgenda::DisporDiaInteiro(QList<TnItem>& itens) {
     FItens << itens;
 }
 
+// Each week of the month view is a row of lanes: events of several days as
+// bars first (longest first), then the day's own events by start; each takes
+// the first lane free over all its days.
+void TnVisaoAgenda::DisporMes(const QList<TnEventoAgenda>& eventos) {
+    QList<QList<TnItem>> porSemana(SemanasMes);
+    const int total = SemanasMes * 7;
+    for (const TnEventoAgenda& ev : eventos) {
+        const int de = std::max(0, int(FInicioMes.daysTo(ev.Inicio.date())));
+        const int ate = std::min(total - 1, int(FInicioMes.daysTo(std::max(ev.Inicio.date(), UltimoDia(ev)))));
+        for (int d = de; d <= ate; d = (d / 7 + 1) * 7) {
+            TnItem item{ev};
+            item.Dia = d;
+            item.Dias = std::min(ate, (d / 7) * 7 + 6) - d + 1;
+            item.DiaInteiro = NaFaixaDiaInteiro(ev) || ate > de;
+            porSemana[d / 7] << item;
+        }
+    }
+    for (QList<TnItem>& semana : porSemana) {
+        std::stable_sort(semana.begin(), semana.end(), [](const TnItem& a, const TnItem& b) {
+            if (a.DiaInteiro != b.DiaInteiro) return a.DiaInteiro;
+            if (a.DiaInteiro && a.Dia != b.Dia) return a.Dia < b.Dia;
+            if (a.DiaInteiro) return a.Dias > b.Dias;
+            return a.Dia != b.Dia ? a.Dia < b.Dia : a.Evento.Inicio < b.Evento.Inicio;
+        });
+        QList<quint8> faixas;   // the week's columns each lane has taken
+        for (TnItem& item : semana) {
+            const quint8 colunas = quint8(((1u << item.Dias) - 1) << (item.Dia % 7));
+            const auto livre = std::find_if(faixas.begin(), faixas.end(), [&](quint8 f) { return !(f & colunas); });
+            item.Faixa = int(livre - faixas.begin());
+            if (livre == faixas.end()) faixas << colunas;
+            else *livre |= colunas;
+        }
+        FItens << semana;
+    }
+}
+
 int TnVisaoAgenda::FaixasDiaInteiro() const {
     int n = 1;
     for (const TnItem& item : FItens)
@@ -164,17 +228,23 @@ int TnVisaoAgenda::FaixasDiaInteiro() const {
     return n;
 }
 
+int TnVisaoAgenda::Margem() const { return Mes() ? 0 : LarguraEscala; }
 int TnVisaoAgenda::AlturaGrade() const { return YMinuto(MinutosDia); }
-int TnVisaoAgenda::TopoGrade() const { return AlturaTitulo + FaixasDiaInteiro() * AlturaFaixaDiaInteiro + 4; }
-int TnVisaoAgenda::LarguraColuna() const {
-    return std::max(1, (viewport()->width() - LarguraEscala) / int(Dias().size()));
+int TnVisaoAgenda::TopoGrade() const {
+    return Mes() ? AlturaTitulo : AlturaTitulo + FaixasDiaInteiro() * AlturaFaixaDiaInteiro + 4;
 }
-int TnVisaoAgenda::XColuna(int dia) const { return LarguraEscala + dia * LarguraColuna(); }
+int TnVisaoAgenda::AlturaSemana() const { return std::max(1, (viewport()->height() - AlturaTitulo) / SemanasMes); }
+int TnVisaoAgenda::FaixasMes() const { return std::max(0, (AlturaSemana() - AlturaNumeroDia - 2) / AlturaLinhaMes); }
+int TnVisaoAgenda::LarguraColuna() const {
+    const int colunas = Mes() ? 7 : int(Dias().size());
+    return std::max(1, (viewport()->width() - Margem()) / colunas);
+}
+int TnVisaoAgenda::XColuna(int dia) const { return Margem() + (Mes() ? dia % 7 : dia) * LarguraColuna(); }
 int TnVisaoAgenda::YMinuto(int minutos) const { return minutos * AlturaLinha() / FEscala; }
 
 void TnVisaoAgenda::AjustarRolagem() {
     const int visivel = std::max(0, viewport()->height() - TopoGrade());
-    verticalScrollBar()->setRange(0, std::max(0, AlturaGrade() - visivel));
+    verticalScrollBar()->setRange(0, Mes() ? 0 : std::max(0, AlturaGrade() - visivel));
     verticalScrollBar()->setPageStep(visivel);
 }
 
@@ -185,6 +255,12 @@ void TnVisaoAgenda::resizeEvent(QResizeEvent* e) {
 
 QRect TnVisaoAgenda::Retangulo(const TnItem& item) const {
     const int w = LarguraColuna();
+    if (Mes()) {
+        if (item.Faixa >= FaixasMes()) return {};
+        return QRect(XColuna(item.Dia) + 2,
+                     TopoGrade() + item.Dia / 7 * AlturaSemana() + AlturaNumeroDia + item.Faixa * AlturaLinhaMes,
+                     item.Dias * w - 4, AlturaLinhaMes - 2);
+    }
     if (item.DiaInteiro)
         return QRect(XColuna(item.Dia) + 1, AlturaTitulo + 2 + item.Faixa * AlturaFaixaDiaInteiro,
                      item.Dias * w - 2, AlturaFaixaDiaInteiro - 2);
@@ -200,21 +276,70 @@ QRect TnVisaoAgenda::RetanguloEvento(qint64 id, int indice) const {
     return {};
 }
 
-const TnEventoAgenda* TnVisaoAgenda::EventoEm(const QPoint& ponto) const {
+QRect TnVisaoAgenda::RetanguloDia(const QDate& dia) const {
+    const int d = int(FInicioMes.daysTo(dia));
+    if (!Mes() || d < 0 || d >= SemanasMes * 7) return {};
+    return QRect(XColuna(d), TopoGrade() + d / 7 * AlturaSemana(), LarguraColuna(), AlturaSemana());
+}
+
+const TnVisaoAgenda::TnItem* TnVisaoAgenda::ItemEm(const QPoint& ponto) const {
     for (auto it = FItens.crbegin(); it != FItens.crend(); ++it)
-        if (Retangulo(*it).contains(ponto)) return &it->Evento;
+        if (Retangulo(*it).contains(ponto)) return &*it;
     return nullptr;
 }
 
+const TnEventoAgenda* TnVisaoAgenda::EventoEm(const QPoint& ponto) const {
+    const TnItem* item = ItemEm(ponto);
+    return item ? &item->Evento : nullptr;
+}
+
 QDateTime TnVisaoAgenda::HorarioEm(const QPoint& ponto, bool* diaInteiro) const {
-    const int coluna = ponto.x() < LarguraEscala ? -1 : (ponto.x() - LarguraEscala) / LarguraColuna();
-    if (coluna < 0 || coluna >= Dias().size() || ponto.y() < AlturaTitulo) return {};
+    const int coluna = ponto.x() < Margem() ? -1 : (ponto.x() - Margem()) / LarguraColuna();
+    const int colunas = Mes() ? 7 : int(Dias().size());
+    if (coluna < 0 || coluna >= colunas || ponto.y() < AlturaTitulo) return {};
+    if (Mes()) {
+        const int semana = (ponto.y() - TopoGrade()) / AlturaSemana();
+        if (semana >= SemanasMes) return {};
+        if (diaInteiro) *diaInteiro = true;
+        return FInicioMes.addDays(semana * 7 + coluna).startOfDay();
+    }
     const QDate dia = Dias()[coluna];
     const bool todoDia = ponto.y() < TopoGrade();
     if (diaInteiro) *diaInteiro = todoDia;
     if (todoDia) return dia.startOfDay();
     const int linha = (ponto.y() - TopoGrade() + verticalScrollBar()->value()) / AlturaLinha();
     return QDateTime(dia, QTime(0, 0).addSecs(std::min(linha * FEscala, MinutosDia - FEscala) * 60));
+}
+
+// Where a period lands: slot runs per day on the time grid, or bands of
+// whole days (the all-day row, a month week's cells).
+QList<QRect> TnVisaoAgenda::RetangulosPeriodo(const TnPeriodoAgenda& periodo, bool barra) const {
+    QList<QRect> r;
+    if (!periodo.Valido()) return r;
+    const QList<QDate> dias = Dias();
+    const QDate ultimoDia = periodo.Fim.addSecs(-1).date();
+    const int w = LarguraColuna();
+    for (int d = 0; d < dias.size(); ++d) {
+        const QDate dia = dias[d];
+        if (dia < periodo.Inicio.date() || dia > ultimoDia) continue;
+        if (Mes()) {
+            const int fimSemana = std::min(int(dias.size()) - 1, d / 7 * 7 + 6);
+            const int ate = std::min(fimSemana, int(dias.first().daysTo(ultimoDia)));
+            r << QRect(XColuna(d) + 1, TopoGrade() + d / 7 * AlturaSemana() + 1, (ate - d + 1) * w - 2, AlturaSemana() - 2);
+            d = ate;
+        } else if (barra) {
+            const int ate = std::min(int(dias.size()) - 1, int(dias.first().daysTo(ultimoDia)));
+            r << QRect(XColuna(d) + 1, AlturaTitulo + 1, (ate - d + 1) * w - 2, TopoGrade() - AlturaTitulo - 4);
+            break;
+        } else {
+            const int de = dia == periodo.Inicio.date() ? MinutoDoDia(periodo.Inicio) : 0;
+            const int ate = dia == periodo.Fim.date() ? MinutoDoDia(periodo.Fim) : MinutosDia;
+            const int topo = TopoGrade() - verticalScrollBar()->value();
+            r << QRect(XColuna(d) + 1, topo + YMinuto(de), w - 2, YMinuto(ate) - YMinuto(de))
+                     .intersected(QRect(0, TopoGrade(), viewport()->width(), viewport()->height()));
+        }
+    }
+    return r;
 }
 
 bool TnVisaoAgenda::Selecionado(const TnEventoAgenda& ev) const {
@@ -238,6 +363,19 @@ void TnVisaoAgenda::LimparSelecao() {
     emit SelecaoAlterada();
 }
 
+void TnVisaoAgenda::Selecionar(const TnEventoAgenda* ev, bool somar) {
+    const auto antes = FSelecao;
+    if (!somar) FSelecao.clear();
+    if (ev) {
+        const auto chave = qMakePair(ev->Id, ev->IndiceRecorrencia);
+        if (somar && FSelecao.contains(chave)) FSelecao.removeAll(chave);
+        else if (!FSelecao.contains(chave)) FSelecao << chave;
+    }
+    if (FSelecao == antes) return;
+    viewport()->update();
+    emit SelecaoAlterada();
+}
+
 // The label colour as the agenda stores it (blue, green, red from the high
 // byte down); the default value and anything past 24 bits mean no label.
 QColor TnVisaoAgenda::CorDoLabel(qint64 corLabel) {
@@ -245,24 +383,134 @@ QColor TnVisaoAgenda::CorDoLabel(qint64 corLabel) {
     return QColor(int(corLabel & 0xFF), int((corLabel >> 8) & 0xFF), int((corLabel >> 16) & 0xFF));
 }
 
+// ---------------------------------------------------------------- mouse
+// A timed event on the time grid is gripped by its top or bottom edge, a bar
+// of days by its left or right edge; anywhere else it moves.
+TnVisaoAgenda::TnArrasto TnVisaoAgenda::ZonaDoItem(const TnItem& item, const QPoint& ponto) const {
+    const QRect r = Retangulo(item);
+    const bool barra = Mes() || item.DiaInteiro;
+    const int de = barra ? r.left() : r.top(), ate = barra ? r.right() : r.bottom();
+    const int p = barra ? ponto.x() : ponto.y();
+    const bool comeca = barra ? item.Evento.Inicio.date() >= Dias()[item.Dia] : item.Evento.Inicio >= Dias()[item.Dia].startOfDay();
+    const bool termina = barra ? UltimoDia(item.Evento) <= Dias()[item.Dia + item.Dias - 1]
+                               : item.Evento.Fim <= Dias()[item.Dia].addDays(1).startOfDay();
+    if (comeca && p - de < Borda) return naInicio;
+    if (termina && ate - p < Borda) return naFim;
+    return naMover;
+}
+
 void TnVisaoAgenda::mousePressEvent(QMouseEvent* e) {
     setFocus();
     if (e->button() != Qt::LeftButton) return;
-    const TnEventoAgenda* ev = EventoEm(e->position().toPoint());
-    const auto antes = FSelecao;
-    if (!(e->modifiers() & Qt::ControlModifier)) FSelecao.clear();
-    if (ev) {
-        const auto chave = qMakePair(ev->Id, ev->IndiceRecorrencia);
-        if (FSelecao.contains(chave)) FSelecao.removeAll(chave);
-        else FSelecao << chave;
+    const QPoint ponto = e->position().toPoint();
+    const TnItem* item = ItemEm(ponto);
+    const bool somar = e->modifiers() & Qt::ControlModifier;
+    FArrasto = {};
+    FArrasto.Ponto = ponto;
+    bool todoDia = false;
+    FArrasto.Ancora = HorarioEm(ponto, &todoDia);
+    Selecionar(item ? &item->Evento : nullptr, somar);
+    if (item) {
+        FPeriodo = {};
+        if (!somar) {
+            FArrasto.Tipo = ZonaDoItem(*item, ponto);
+            FArrasto.Evento = item->Evento;
+            FArrasto.Barra = Mes() || item->DiaInteiro;
+        }
+    } else if (FArrasto.Ancora.isValid()) {
+        FArrasto.Tipo = naCriar;
+        FArrasto.Barra = todoDia;
+        FPeriodo = {FArrasto.Ancora, todoDia ? FArrasto.Ancora.addDays(1) : FArrasto.Ancora.addSecs(FEscala * 60), todoDia};
+        IrPara(FArrasto.Ancora.date());
     }
-    if (FSelecao == antes) return;
     viewport()->update();
-    emit SelecaoAlterada();
+}
+
+void TnVisaoAgenda::mouseMoveEvent(QMouseEvent* e) {
+    const QPoint ponto = e->position().toPoint();
+    if (!(e->buttons() & Qt::LeftButton) || FArrasto.Tipo == naNenhum) {
+        const TnItem* item = ItemEm(ponto);
+        const TnArrasto zona = item ? ZonaDoItem(*item, ponto) : naNenhum;
+        const bool barra = item && (Mes() || item->DiaInteiro);
+        viewport()->setCursor(zona == naInicio || zona == naFim ? (barra ? Qt::SizeHorCursor : Qt::SizeVerCursor)
+                                                                : Qt::ArrowCursor);
+        return;
+    }
+    if (!FArrasto.Ativo && (ponto - FArrasto.Ponto).manhattanLength() < QApplication::startDragDistance()) return;
+    FArrasto.Ativo = true;
+    Arrastar(ponto);
+}
+
+// The period the drag gives so far: whole days for bars and day cells, time
+// slots on the grid; a point off the grid keeps the last period.
+void TnVisaoAgenda::Arrastar(const QPoint& ponto) {
+    bool todoDia = false;
+    const QDateTime aqui = HorarioEm(ponto, &todoDia);
+    if (!aqui.isValid() || (!FArrasto.Barra && todoDia)) return;
+    const TnEventoAgenda& ev = FArrasto.Evento;
+    const QDateTime& ancora = FArrasto.Ancora;
+    const qint64 passo = FArrasto.Barra ? 24 * 3600 : FEscala * 60;
+    TnPeriodoAgenda& p = FArrasto.Periodo;
+    switch (FArrasto.Tipo) {
+        case naCriar:
+            p = {std::min(ancora, aqui), std::max(ancora, aqui).addSecs(passo), FArrasto.Barra};
+            FPeriodo = p;
+            break;
+        case naMover: {
+            const qint64 delta = FArrasto.Barra ? ancora.date().daysTo(aqui.date()) * 24 * 3600 : ancora.secsTo(aqui);
+            p = {ev.Inicio.addSecs(delta), ev.Fim.addSecs(delta), ev.DiaInteiro};
+            break;
+        }
+        case naInicio: {
+            QDateTime inicio = FArrasto.Barra ? QDateTime(aqui.date(), ev.Inicio.time()) : aqui;
+            if (FArrasto.Barra) inicio = std::min(inicio, QDateTime(UltimoDia(ev), ev.Inicio.time()));
+            p = {std::min(inicio, ev.Fim.addSecs(-std::min(passo, ev.Inicio.secsTo(ev.Fim)))), ev.Fim, ev.DiaInteiro};
+            break;
+        }
+        case naFim: {
+            const bool meiaNoite = MinutoDoDia(ev.Fim) == 0;
+            QDateTime fim = !FArrasto.Barra ? aqui.addSecs(passo)
+                            : meiaNoite     ? aqui.date().addDays(1).startOfDay()
+                                            : QDateTime(aqui.date(), ev.Fim.time());
+            if (fim <= ev.Inicio) fim = FArrasto.Barra && !meiaNoite ? ev.Fim : ev.Inicio.addSecs(passo);
+            p = {ev.Inicio, fim, ev.DiaInteiro};
+            break;
+        }
+        case naNenhum: return;
+    }
+    viewport()->update();
+}
+
+void TnVisaoAgenda::mouseReleaseEvent(QMouseEvent* e) {
+    if (e->button() != Qt::LeftButton) return;
+    if (FArrasto.Ativo) Arrastar(e->position().toPoint());
+    TerminarArrasto();
+}
+
+// The drag's outcome goes out as a signal; the view itself shows the model
+// as it is until the model's owner reloads it.
+void TnVisaoAgenda::TerminarArrasto() {
+    const TnEstadoArrasto a = FArrasto;
+    FArrasto = {};
+    viewport()->update();
+    if (!a.Ativo || !a.Periodo.Valido()) return;
+    const TnPeriodoAgenda& p = a.Periodo;
+    switch (a.Tipo) {
+        case naCriar: emit NovoEventoPedido(p.Inicio, p.Fim, p.DiaInteiro); break;
+        case naMover:
+            if (p.Inicio != a.Evento.Inicio) emit EventoMovido(a.Evento, p.Inicio, p.Fim);
+            break;
+        case naInicio:
+        case naFim:
+            if (p.Inicio != a.Evento.Inicio || p.Fim != a.Evento.Fim) emit EventoRedimensionado(a.Evento, p.Inicio, p.Fim);
+            break;
+        case naNenhum: break;
+    }
 }
 
 void TnVisaoAgenda::mouseDoubleClickEvent(QMouseEvent* e) {
     if (e->button() != Qt::LeftButton) return;
+    FArrasto = {};
     const QPoint ponto = e->position().toPoint();
     if (const TnEventoAgenda* ev = EventoEm(ponto)) {
         const TnEventoAgenda copia = *ev;   // the handler may reload the view
@@ -274,25 +522,78 @@ void TnVisaoAgenda::mouseDoubleClickEvent(QMouseEvent* e) {
     if (inicio.isValid()) emit NovoEventoPedido(inicio, todoDia ? inicio.addDays(1) : inicio.addSecs(FEscala * 60), todoDia);
 }
 
+// ---------------------------------------------------------------- keys and wheel
 void TnVisaoAgenda::keyPressEvent(QKeyEvent* e) {
-    const int passo = FModo == nmvaDia ? 1 : 7;
+    const int passo = FModo == nmvaDia || Mes() ? 1 : 7;
     switch (e->key()) {
-        case Qt::Key_Left: SetData(FData.addDays(-passo)); break;
-        case Qt::Key_Right: SetData(FData.addDays(passo)); break;
-        case Qt::Key_Escape: LimparSelecao(); break;
-        default: QAbstractScrollArea::keyPressEvent(e);
+        case Qt::Key_Left: return Mes() ? IrPara(FData.addDays(-1)) : SetData(FData.addDays(-passo));
+        case Qt::Key_Right: return Mes() ? IrPara(FData.addDays(1)) : SetData(FData.addDays(passo));
+        case Qt::Key_Up:
+            if (Mes()) return IrPara(FData.addDays(-7));
+            break;
+        case Qt::Key_Down:
+            if (Mes()) return IrPara(FData.addDays(7));
+            break;
+        case Qt::Key_PageUp:
+            if (Mes()) return SetData(FData.addMonths(-1));
+            break;
+        case Qt::Key_PageDown:
+            if (Mes()) return SetData(FData.addMonths(1));
+            break;
+        case Qt::Key_Delete:
+            if (!FSelecao.isEmpty()) emit ExclusaoPedida(Selecionados());
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter: {
+            const QList<TnEventoAgenda> sel = Selecionados();
+            if (sel.size() == 1) emit EventoAberto(sel.first());
+            else if (sel.isEmpty() && FPeriodo.Valido())
+                emit NovoEventoPedido(FPeriodo.Inicio, FPeriodo.Fim, FPeriodo.DiaInteiro);
+            return;
+        }
+        case Qt::Key_Escape:
+            if (FArrasto.Tipo != naNenhum) {
+                FArrasto = {};
+                viewport()->update();
+            } else {
+                LimparSelecao();
+            }
+            return;
+        default: break;
     }
+    QAbstractScrollArea::keyPressEvent(e);
 }
 
+// The month view scrolls a week a notch.
+void TnVisaoAgenda::wheelEvent(QWheelEvent* e) {
+    if (!Mes()) return QAbstractScrollArea::wheelEvent(e);
+    const int notches = e->angleDelta().y() / 120;
+    if (notches == 0) return;
+    FInicioMes = FInicioMes.addDays(-7 * notches);
+    FData = FData.addDays(-7 * notches);
+    Recarregar();
+    emit DataAlterada(FData);
+}
+
+// ---------------------------------------------------------------- painting
 void TnVisaoAgenda::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     p.fillRect(e->rect(), palette().base());
-    PintarEscala(p);
-    PintarTitulos(p);
+    if (Mes()) {
+        PintarMes(p);
+    } else {
+        PintarEscala(p);
+        PintarTitulos(p);
+    }
+    const QColor periodo = palette().highlight().color().lighter(170);
+    if (FArrasto.Tipo == naNenhum || FArrasto.Tipo == naCriar)
+        for (const QRect& r : RetangulosPeriodo(FPeriodo, FPeriodo.DiaInteiro)) p.fillRect(r, periodo);
     for (const TnItem& item : FItens) {
         const QRect r = Retangulo(item);
         if (!r.isEmpty() && r.intersects(e->rect())) PintarItem(p, item, r);
     }
+    if (Mes()) PintarMais(p);
+    PintarArrasto(p);
 }
 
 // Lines of the time scale over the days, the hours outside work shaded.
@@ -336,6 +637,57 @@ void TnVisaoAgenda::PintarTitulos(QPainter& p) const {
     p.drawLine(0, topo - 1, viewport()->width(), topo - 1);
 }
 
+// The weekday titles and the six weeks of cells: days of other months
+// greyed, the current day tinted, today's number in the highlight colour.
+void TnVisaoAgenda::PintarMes(QPainter& p) const {
+    const QList<QDate> dias = Dias();
+    const int w = LarguraColuna(), h = AlturaSemana();
+    p.fillRect(QRect(0, 0, viewport()->width(), AlturaTitulo), palette().button());
+    p.setPen(palette().buttonText().color());
+    for (int c = 0; c < 7; ++c)
+        p.drawText(QRect(XColuna(c), 0, w, AlturaTitulo), Qt::AlignCenter,
+                   QLocale().dayName(c + 1, QLocale::LongFormat));
+    const int mes = FInicioMes.addDays(6).month();   // the month the first week opens
+    for (int d = 0; d < dias.size(); ++d) {
+        const QRect cel(XColuna(d), TopoGrade() + d / 7 * h, w, h);
+        if (dias[d].month() != mes) p.fillRect(cel, QColor(0xF2, 0xF2, 0xF2));
+        if (dias[d] == FData) p.fillRect(cel, QColor(0xE3, 0xEE, 0xFA));
+        p.setPen(QColor(0xB0, 0xB0, 0xB0));
+        p.drawRect(cel.adjusted(0, 0, -1, -1));
+        const bool hoje = dias[d] == QDate::currentDate();
+        p.setPen(hoje ? palette().highlight().color() : dias[d].month() == mes ? palette().text().color() : Qt::gray);
+        const QString numero = dias[d].day() == 1 || d == 0 ? QLocale().toString(dias[d], QStringLiteral("d MMM"))
+                                                            : QString::number(dias[d].day());
+        p.drawText(cel.adjusted(4, 1, -4, 0).topLeft() + QPoint(0, p.fontMetrics().ascent() + 1), numero);
+    }
+}
+
+// "+N" in a month cell's corner for the events its room leaves out.
+void TnVisaoAgenda::PintarMais(QPainter& p) const {
+    const int faixas = FaixasMes();
+    QList<int> ocultos(SemanasMes * 7, 0);
+    for (const TnItem& item : FItens)
+        if (item.Faixa >= faixas)
+            for (int d = item.Dia; d < item.Dia + item.Dias; ++d) ++ocultos[d];
+    p.setPen(palette().link().color());
+    for (int d = 0; d < ocultos.size(); ++d)
+        if (ocultos[d] > 0)
+            p.drawText(QRect(XColuna(d), TopoGrade() + d / 7 * AlturaSemana() + 1, LarguraColuna() - 4, AlturaNumeroDia),
+                       Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("+%1").arg(ocultos[d]));
+}
+
+// Where the dragged event would land, dashed over the grid.
+void TnVisaoAgenda::PintarArrasto(QPainter& p) const {
+    if (!FArrasto.Ativo || FArrasto.Tipo == naCriar) return;
+    QColor cor = CorDoLabel(FArrasto.Evento.CorLabel);
+    cor.setAlpha(170);
+    p.save();
+    p.setPen(QPen(palette().highlight().color(), 2, Qt::DashLine));
+    p.setBrush(cor);
+    for (const QRect& r : RetangulosPeriodo(FArrasto.Periodo, FArrasto.Barra)) p.drawRect(r.adjusted(1, 1, -2, -2));
+    p.restore();
+}
+
 void TnVisaoAgenda::PintarItem(QPainter& p, const TnItem& item, const QRect& r) const {
     const bool selecionado = Selecionado(item.Evento);
     p.save();
@@ -347,8 +699,10 @@ void TnVisaoAgenda::PintarItem(QPainter& p, const TnItem& item, const QRect& r) 
     if (!item.DiaInteiro)
         texto = item.Evento.Inicio.toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') + texto;
     p.setPen(Qt::black);
-    const QRect area = r.adjusted(4, 2, -3, -2);
-    p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               item.DiaInteiro ? p.fontMetrics().elidedText(texto, Qt::ElideRight, area.width()) : texto);
+    const QRect area = r.adjusted(4, Mes() ? 1 : 2, -3, Mes() ? -1 : -2);
+    if (item.DiaInteiro || Mes())
+        p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(texto, Qt::ElideRight, area.width()));
+    else
+        p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
     p.restore();
 }

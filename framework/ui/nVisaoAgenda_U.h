@@ -1,5 +1,6 @@
-// The scheduler view over the headless agenda model: a day, week or work-week
-// grid with its time scale, the all-day row, label colours and selection.
+// The scheduler view over the headless agenda model: a day, week, work-week
+// or month grid with its time scale, the all-day row, label colours,
+// selection, and creating, moving, resizing and deleting by mouse and keys.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -13,7 +14,16 @@
 enum TnModoVisaoAgenda : int {
     nmvaDia = 0,
     nmvaSemana = 1,
+    nmvaMes = 2,
     nmvaSemanaTrabalho = 3,
+};
+
+// A period of time slots (or whole days) chosen on the grid.
+struct TnPeriodoAgenda {
+    QDateTime Inicio;
+    QDateTime Fim;
+    bool DiaInteiro = false;
+    bool Valido() const { return Inicio.isValid() && Fim > Inicio; }
 };
 
 class TnVisaoAgenda : public QAbstractScrollArea {
@@ -21,13 +31,15 @@ class TnVisaoAgenda : public QAbstractScrollArea {
 public:
     explicit TnVisaoAgenda(QWidget* parent = nullptr);
 
-    // The model stays the caller's; Recarregar() after changing it.
+    // The model stays the caller's; Recarregar() after changing it. The view
+    // never writes to it: changes asked by mouse or keys come as signals.
     void SetModelo(const TnModeloAgenda* modelo);
     void Recarregar();
 
     void SetModo(TnModoVisaoAgenda modo);
     TnModoVisaoAgenda Modo() const { return FModo; }
-    // The day shown (day view) or a day of the week shown.
+    // The current day: the day shown (day view), a day of the week shown, or
+    // of the month shown (the month view shows the six weeks from its first).
     void SetData(const QDate& data);
     QDate Data() const { return FData; }
     QList<QDate> Dias() const;
@@ -39,67 +51,111 @@ public:
     void RolarParaHora(int hora);
 
     // What the view shows, where: the event's rectangle in the viewport
-    // (empty when not laid out or scrolled away).
+    // (empty when not laid out, scrolled away or past a month cell's room).
     QRect RetanguloEvento(qint64 id, int indice = -1) const;
     const TnEventoAgenda* EventoEm(const QPoint& ponto) const;
-    // The start of the time slot (or all-day cell) under a point; invalid outside the grid.
+    // The start of the time slot (or all-day cell, or month day) under a point; invalid outside the grid.
     QDateTime HorarioEm(const QPoint& ponto, bool* diaInteiro = nullptr) const;
+    // The rectangle of a month day's cell (empty outside the month view).
+    QRect RetanguloDia(const QDate& dia) const;
     int EventosDispostos() const { return int(FItens.size()); }
 
     QList<TnEventoAgenda> Selecionados() const;
     void LimparSelecao();
+    // The slots last clicked or dragged over on the empty grid.
+    TnPeriodoAgenda PeriodoSelecionado() const { return FPeriodo; }
 
     static QColor CorDoLabel(qint64 corLabel);
 
 signals:
     void SelecaoAlterada();
-    // Double-click on an event.
+    // The current day changed by a click, the keys or the wheel.
+    void DataAlterada(const QDate& data);
+    // Double-click or Enter on an event.
     void EventoAberto(const TnEventoAgenda& evento);
-    // Double-click on an empty slot: the slot's period.
+    // Double-click on an empty slot, a drag over empty slots, or Enter on the
+    // chosen slots: the period asked for.
     void NovoEventoPedido(const QDateTime& inicio, const QDateTime& fim, bool diaInteiro);
+    // An event dragged to a new period (its length kept).
+    void EventoMovido(const TnEventoAgenda& evento, const QDateTime& inicio, const QDateTime& fim);
+    // An event's start or finish dragged.
+    void EventoRedimensionado(const TnEventoAgenda& evento, const QDateTime& inicio, const QDateTime& fim);
+    // Delete with events selected.
+    void ExclusaoPedida(const QList<TnEventoAgenda>& eventos);
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    void wheelEvent(QWheelEvent* e) override;
 
 private:
     struct TnItem {
         TnEventoAgenda Evento;
-        int Dia = 0;          // first column
-        int Dias = 1;         // columns taken (all-day row)
+        int Dia = 0;          // first column (month view: week * 7 + column)
+        int Dias = 1;         // columns taken (all-day row, month bars)
         int Faixa = 0;        // lane among overlapping events
         int Faixas = 1;
         bool DiaInteiro = false;
         int Topo = 0;         // grid pixels from midnight (timed events)
         int Base = 0;
     };
+    enum TnArrasto { naNenhum, naCriar, naMover, naInicio, naFim };
+    struct TnEstadoArrasto {
+        TnArrasto Tipo = naNenhum;
+        bool Ativo = false;    // past the drag distance
+        bool Barra = false;    // dragged by whole days
+        TnEventoAgenda Evento;
+        QPoint Ponto;
+        QDateTime Ancora;
+        TnPeriodoAgenda Periodo;
+    };
 
+    bool Mes() const { return FModo == nmvaMes; }
+    int Margem() const;
     int AlturaLinha() const { return 20; }
     int AlturaGrade() const;
     int TopoGrade() const;   // viewport y where the time grid starts
+    int AlturaSemana() const;
+    int FaixasMes() const;   // event lines a month cell holds
     int LarguraColuna() const;
     int XColuna(int dia) const;
     int YMinuto(int minutos) const;
     QRect Retangulo(const TnItem& item) const;
+    QList<QRect> RetangulosPeriodo(const TnPeriodoAgenda& periodo, bool barra) const;
+    const TnItem* ItemEm(const QPoint& ponto) const;
     int FaixasDiaInteiro() const;
     void Dispor();
     void DisporDia(int dia, QList<TnItem>& doDia);
     void DisporDiaInteiro(QList<TnItem>& itens);
+    void DisporMes(const QList<TnEventoAgenda>& eventos);
     void AjustarRolagem();
+    void IrPara(const QDate& data);
     bool Selecionado(const TnEventoAgenda& ev) const;
+    void Selecionar(const TnEventoAgenda* ev, bool somar);
+    TnArrasto ZonaDoItem(const TnItem& item, const QPoint& ponto) const;
+    void Arrastar(const QPoint& ponto);
+    void TerminarArrasto();
     void PintarTitulos(QPainter& p) const;
     void PintarEscala(QPainter& p) const;
+    void PintarMes(QPainter& p) const;
+    void PintarMais(QPainter& p) const;
+    void PintarArrasto(QPainter& p) const;
     void PintarItem(QPainter& p, const TnItem& item, const QRect& r) const;
 
     const TnModeloAgenda* FModelo = nullptr;
     TnModoVisaoAgenda FModo = nmvaDia;
     QDate FData = QDate::currentDate();
+    QDate FInicioMes;     // Monday of the month view's first week
     int FEscala = 30;
     int FHoraInicio = 8;
     int FHoraFim = 18;
     QList<TnItem> FItens;
     QList<QPair<qint64, int>> FSelecao;   // id and occurrence index
+    TnPeriodoAgenda FPeriodo;
+    TnEstadoArrasto FArrasto;
 };
