@@ -1,6 +1,7 @@
 #include "nVyrDMAgendaUsuario_U.h"
 
 #include "nConexao_U.h"
+#include "nConfig_U.h"
 #include "nDBXDataModel_U.h"
 #include "nDialogo_U.h"
 #include "nDireitoUsuario_U.h"
@@ -22,7 +23,8 @@ N_DECLARAR_TABELA(AgendaUsuario, {
      nColInteger("INDICERECORRENCIATAREFA", true), nColString("INFORECORRENCIATAREFA", 60), nColInteger("IDRECURSO"),
      nColString("LOCALIZACAOTAREFA", 100), nColString("MENSAGEMTAREFA", 2000), nColInteger("RELEMBRAR"),
      nColSmallInt("ESTADOTAREFA"), nColInteger("LABELCOR"), nColString("CONCLUIDA", 1), nColInteger("CODIGOCONTATO"),
-     nColString("MULTIPLA", 15)},
+     nColString("MULTIPLA", 15), nColSmallInt("TIPOGRUPOPESSOA"), nColInteger("CODIGOPESSOAFIN"),
+     nColInteger("CODIGOESCRIT"), nColInteger("CODIGOIMOVEL")},
     {"CODIGOUSUARIOORIG", "SEQAGENDA"},
     {{"AGENDAUSUARIO_DEST", {"CODIGOUSUARIODEST", "DATAHORAINICIO"}},
      {"AGENDAUSUARIO_MULTIPLA", {"MULTIPLA"}},
@@ -39,7 +41,21 @@ const QString VarInclusao = QStringLiteral("gInclusionCodigoUsuarioDest");
 const QStringList ColunasDoGrupo = {"TIPOTAREFA",   "DATAHORAINICIO", "DATAHORAFIM",       "OPCAOTAREFA",
                                     "TITULOTAREFA", "IDRECURSO",      "LOCALIZACAOTAREFA", "MENSAGEMTAREFA",
                                     "RELEMBRAR",    "ESTADOTAREFA",   "LABELCOR",          "CONCLUIDA",
-                                    "CODIGOCONTATO"};
+                                    "CODIGOCONTATO", "TIPOGRUPOPESSOA", "CODIGOPESSOAFIN", "CODIGOESCRIT",
+                                    "CODIGOIMOVEL"};
+
+// Read in the other editions: the person and the property of the appointment.
+const QString ColunasEdicao = QStringLiteral("TIPOGRUPOPESSOA,CODIGOPESSOAFIN,CODIGOESCRIT,CODIGOIMOVEL");
+
+QList<TnDefCampo> CamposEdicao() {
+    return {
+        nCampoSmallInt("TIPOGRUPOPESSOA").Label("Tipo Pessoa").Valores(GetNomesValoresTipoPessoa()).Max(9)
+            .Digitos(0).DicFixo({}),
+        nCampoInteger("CODIGOPESSOAFIN").Dic("CODIGOPESSOAFIN").Max(9).Digitos(0).DicFixo({}),
+        nCampoInteger("CODIGOESCRIT").Max(9).Digitos(0).Oculto(),
+        nCampoInteger("CODIGOIMOVEL").Dic("CODIGOIMOVEL").Max(9).Digitos(0).DicFixo({}),
+    };
+}
 
 // The rows of the group that play the same part as the row saved: the
 // series or single appointments, or the same stored occurrence of each series.
@@ -101,11 +117,33 @@ TnVyrDMAgendaUsuario::~TnVyrDMAgendaUsuario() { FOnPodeAvisarAgenda = nullptr; }
 
 void TnVyrDMAgendaUsuario::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
+    FProduto = PegarProduto();
+    if (FProduto == nProdutoImobiliario) nClientDataSet->RemoverCampo(QStringLiteral("CODIGOCONTATO"));
+    CriarFieldsHalvernImobiliario();
     nClientDataSet->PodeAlterarChave = false;
     nClientDataSet->AoGravarLinha = [this](TnClientDataSet&, bool) {
         if (!FUsuariosCopia.isEmpty()) GravarCopias();
         else if (FStateDataSet == dsEdit) PropagarAoGrupo();
     };
+}
+
+// ---------------------------------------------------------------- edition columns
+void TnVyrDMAgendaUsuario::CriarFieldsHalvernImobiliario() {
+    if (FProduto == nProdutoPadrao) return;
+    PrepararCamposSql();
+    for (const TnDefCampo& c : CamposEdicao())
+        if (!nClientDataSet->FindField(c.Nome)) nClientDataSet->AdicionarCampo(c.CriarCampo(nClientDataSet));
+}
+
+// In the statement every opening and refresh starts from, the edition columns
+// take the contact's place; an edition that keeps the contact field reads it
+// too, so a save never blanks it.
+void TnVyrDMAgendaUsuario::PrepararCamposSql() {
+    static const QRegularExpression contato(QStringLiteral("\\bCODIGOCONTATO\\b"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    QString& sql = nClientDataSet->CommandText;
+    const bool manter = nClientDataSet->FindField(QStringLiteral("CODIGOCONTATO")) != nullptr;
+    sql.replace(contato, manter ? QStringLiteral("CODIGOCONTATO,") + ColunasEdicao : ColunasEdicao);
 }
 
 QString TnVyrDMAgendaUsuario::CodigoGrupo(int origem, qint64 seq) {

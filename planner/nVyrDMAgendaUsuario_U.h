@@ -67,6 +67,9 @@ protected:
 
 private:
     void CfgParamSQL();
+    // Outside the standard edition: the person and property fields, read by the statement.
+    void CriarFieldsHalvernImobiliario();
+    void PrepararCamposSql();
     int UsuarioLogado() const;
     TnDMConexao& Conexao() const;
     void ChecarDireitos(bool inserindo) const;
@@ -82,6 +85,7 @@ private:
     const TnEventoAgenda& SerieDe(const TnModeloAgenda& modelo, const TnEventoAgenda& evento) const;
 
     TnDataSetState FStateDataSet = dsBrowse;
+    int FProduto = 0;            // the suite's edition, read at creation
     QString FDestinosExtra;      // the further users of the post in progress
     QList<int> FUsuariosCopia;   // who gets a copy of it
     bool FGrupoMudou = false;

@@ -179,7 +179,17 @@ void TnClientDataSet::LimparCampos() {
 
 void TnClientDataSet::RemoverCampo(const QString& nome) {
     if (Active()) throw EnErro(QStringLiteral("O conjunto de dados está aberto"));
-    std::erase_if(FFields, [&](const auto& f) { return f->FieldName.compare(nome, Qt::CaseInsensitive) == 0; });
+    const TnField* f = FindField(nome);
+    if (!f) return;
+    const int i = f->Index();
+    FFields.erase(FFields.begin() + i);
+    // The fields after it move up one place, and so do their values.
+    for (size_t j = static_cast<size_t>(i); j < FFields.size(); ++j) FFields[j]->FIndex = static_cast<int>(j);
+    for (auto& l : FLinhas) {
+        if (i < l.Valores.size()) l.Valores.remove(i);
+        if (i < l.Originais.size()) l.Originais.remove(i);
+    }
+    emit CamposMudaram();
 }
 
 TnField* TnClientDataSet::FindField(const QString& nome) const {

@@ -108,6 +108,12 @@ bool TnConfig::TextoLigado(const QString& valor, bool padrao) {
     return ligados.contains(v, Qt::CaseInsensitive);
 }
 
+int PegarProduto() {
+    bool numero = false;
+    const int codigo = nConfig().Valor(TnConfig::SecaoConfiguracao, TnConfig::ChaveProduto).trimmed().toInt(&numero);
+    return numero ? codigo : nProdutoPadrao;
+}
+
 bool TnConfig::Ligado(const QString& chave, bool padrao) const {
     return TextoLigado(Valor(SecaoConfiguracao, chave), padrao);
 }

@@ -18,6 +18,8 @@ public:
     // Switches of the framework, in SecaoConfiguracao of the installation file.
     static inline const QString ChaveAgendaDesligada = QStringLiteral("AgendaDesligada");
     static inline const QString ChaveTempoUso = QStringLiteral("TempoUso");
+    // The suite's edition, in SecaoConfiguracao of the installation file.
+    static inline const QString ChaveProduto = QStringLiteral("Produto");
 
     TnConfig();
     ~TnConfig();
@@ -62,3 +64,10 @@ private:
 };
 
 TnConfig& nConfig();
+
+// Editions of the suite: the standard one and the real-estate one.
+constexpr int nProdutoPadrao = 0;
+constexpr int nProdutoImobiliario = 2;
+// The running suite's edition (Produto in SecaoConfiguracao); the standard
+// edition when unset or not a number.
+int PegarProduto();

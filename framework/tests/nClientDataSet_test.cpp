@@ -62,6 +62,23 @@ TEST_F(DataSet, OpenConvertsStoredValuesToFieldTypes) {
     EXPECT_TRUE(ds->FieldByName("DATA").IsNull());
 }
 
+TEST_F(DataSet, ARemovedFieldLeavesTheOthersReadingTheirOwnColumns) {
+    TnClientDataSet ds;
+    ds.CommandText = "select CODIGO, NOME, DATA, VALOR from ITEM order by CODIGO";
+    ds.CriarCampo<TnIntegerField>("CODIGO");
+    ds.CriarCampo<TnSmallIntField>("SEQ");
+    ds.CriarCampo<TnStringField>("NOME", 10);
+    ds.RemoverCampo("seq");
+    ds.CriarCampo<TnFMTBCDField>("VALOR", 2);
+    ds.CriarCampo<TnDateField>("DATA");
+    EXPECT_EQ(ds.FieldNames(), QStringList({"CODIGO", "NOME", "VALOR", "DATA"}));
+    for (int i = 0; i < ds.FieldCount(); ++i) EXPECT_EQ(ds.Fields(i).Index(), i);
+    ds.Open();
+    EXPECT_EQ(ds.FieldByName("NOME").AsString(), "um");
+    EXPECT_EQ(ds.FieldByName("VALOR").AsDecimal(), TnDecimal::DeTexto("1.5"));
+    EXPECT_EQ(ds.FieldByName("DATA").AsDate(), QDate(2024, 1, 31));
+}
+
 TEST_F(DataSet, InsertEditDeleteWriteAtOnceWithDefaultsAndAutoIncrement) {
     auto ds = Abrir(true);
     int depois = 0;

@@ -144,6 +144,15 @@ TEST(ConfigLigado, SwitchTexts) {
     EXPECT_EQ(&nConfig(), &nConfig());
 }
 
+TEST(ConfigProduto, EditionFromTheSettingsStandardOtherwise) {
+    const QList<std::pair<const char*, int>> casos{{"2", 2}, {" 1 ", 1}, {"0", 0}, {"", 0}, {"imob", 0}};
+    for (const auto& [texto, edicao] : casos) {
+        nConfig().Sobrepor(TnConfig::SecaoConfiguracao, TnConfig::ChaveProduto, texto);
+        EXPECT_EQ(PegarProduto(), edicao) << texto;
+    }
+    nConfig().LimparSobreposicoes();
+}
+
 TEST(ArquivoIni, SectionsKeysAndRemoval) {
     QTemporaryDir dir;
     const QString caminho = dir.filePath("m.ini");

@@ -1,6 +1,7 @@
 // The users' agenda through its register as the menu opens it: numbering and
 // group codes of shared bookings, what a change or delete reaches, the rights,
 // the overlap check, the warning, recurrence and concluding, the user selection.
+#include "nConfig_U.h"
 #include "nDBXDataModel_U.h"
 #include "nDialogo_U.h"
 #include "nDireitoUsuario_U.h"
@@ -508,6 +509,76 @@ TEST_F(AgendaSerie, ConcludingTheSeriesUpToAnOccurrenceStoresTheEarlierOnesOnly)
     EXPECT_EQ(Ocorrencias(r), QStringList({"0:01 09:00:4:1", "1:02 15:00:4:1", "2:03 09:00:4:1", "3:04 09:00:2:0",
                                            "4:05 09:00:2:0", "5:06 09:00:2:0"}));
     EXPECT_EQ(Linhas("CONCLUIDA").first(), "1/10/1//0") << "the series record stays open";
+}
+
+// ---------------------------------------------------------------- edition columns
+class AgendaEdicao : public AgendaGrupo {
+protected:
+    void TearDown() override {
+        nConfig().LimparSobreposicoes();
+        AgendaGrupo::TearDown();
+    }
+    void Edicao(int codigo) {
+        nConfig().Sobrepor(TnConfig::SecaoConfiguracao, TnConfig::ChaveProduto, QString::number(codigo));
+    }
+};
+
+TEST_F(AgendaEdicao, EachEditionListsAndSavesItsOwnColumns) {
+    Executar("insert into CONTATO (CODIGOCONTATO, NOMECONTATO) values (9, 'Ana Souza')");
+    struct Caso {
+        int Edicao;
+        bool Contato, Colunas;
+    };
+    // An edition other than 0 and 2 keeps the contact besides the edition columns.
+    for (const Caso& c : {Caso{0, true, false}, Caso{2, false, true}, Caso{1, true, true}}) {
+        SCOPED_TRACE(c.Edicao);
+        ExecutarSQL("update AGENDAUSUARIO set CODIGOCONTATO = 9, TIPOGRUPOPESSOA = 1, CODIGOPESSOAFIN = 40, "
+                    "CODIGOESCRIT = 2, CODIGOIMOVEL = 77 where SEQAGENDA = 30",
+                    {}, false);
+        Edicao(c.Edicao);
+        TnVyrDMAgendaUsuario& r = De(3);
+        TnClientDataSet& ds = *r.nClientDataSet;
+        ASSERT_TRUE(Localizar(r, 1, 30));
+        EXPECT_EQ(ds.FindField("CODIGOCONTATO") != nullptr, c.Contato);
+        if (c.Contato) {
+            EXPECT_EQ(ds.FieldByName("CODIGOCONTATO").AsInteger(), 9);
+        }
+        for (const char* n : {"TIPOGRUPOPESSOA", "CODIGOPESSOAFIN", "CODIGOESCRIT", "CODIGOIMOVEL"})
+            EXPECT_EQ(ds.FindField(n) != nullptr, c.Colunas) << n;
+        if (!c.Colunas) continue;
+        const TnField& tipo = ds.FieldByName("TIPOGRUPOPESSOA");
+        EXPECT_EQ(tipo.DisplayLabel, "Tipo Pessoa");
+        EXPECT_EQ(tipo.Definicao.NomesValores, GetNomesValoresTipoPessoa());
+        EXPECT_EQ(tipo.Definicao.TipoControle, ntcComboBox);
+        EXPECT_FALSE(ds.FieldByName("CODIGOESCRIT").Visible);
+        EXPECT_TRUE(ds.FieldByName("CODIGOIMOVEL").Visible);
+        EXPECT_EQ(ds.FieldByName("CODIGOPESSOAFIN").DisplayLabel, "Pessoa");
+        EXPECT_EQ(QStringList({tipo.AsString(), ds.FieldByName("CODIGOPESSOAFIN").AsString(),
+                               ds.FieldByName("CODIGOESCRIT").AsString(), ds.FieldByName("CODIGOIMOVEL").AsString()}),
+                  QStringList({"1", "40", "2", "77"}));
+        const int imovel = 100 + c.Edicao;
+        EXPECT_EQ(Alterar(r, 1, 30, "CODIGOIMOVEL", imovel), "ok");
+        EXPECT_EQ(Linhas("CODIGOCONTATO, CODIGOIMOVEL").last(), QString("1/30/3//9/%1").arg(imovel));
+        // A new appointment stores them as typed.
+        ds.Append();
+        ds.FieldByName("DATAHORAINICIO").SetValue(Em("2027-04-01T09:00:00"));
+        ds.FieldByName("DATAHORAFIM").SetValue(Em("2027-04-01T10:00:00"));
+        ds.FieldByName("TIPOGRUPOPESSOA").SetValue(nTipoPessoaInteressado);
+        ds.FieldByName("CODIGOPESSOAFIN").SetValue(41);
+        EXPECT_EQ(Gravar(ds), "ok");
+        EXPECT_EQ(Linhas("TIPOGRUPOPESSOA, CODIGOPESSOAFIN").last(), QString("1/31/1//3/41"));
+        ExecutarSQL("delete from AGENDAUSUARIO where SEQAGENDA = 31", {}, false);
+    }
+}
+
+TEST_F(AgendaEdicao, AGroupChangeCarriesTheEditionColumnsToTheOtherUsersRows) {
+    Edicao(2);
+    TnVyrDMAgendaUsuario& r = De(5);
+    EXPECT_EQ(Alterar(r, 1, 21, "CODIGOIMOVEL", 77), "ok");
+    EXPECT_EQ(Alterar(r, 1, 21, "TIPOGRUPOPESSOA", 2), "ok");
+    EXPECT_EQ(Linhas("TIPOGRUPOPESSOA, CODIGOIMOVEL"),
+              QStringList({"1/20/3/000010000000020/2/77", "1/21/5/000010000000020/2/77",
+                           "1/22/7/000010000000020/2/77", "1/23/5/000010000000020//", "1/30/3///"}));
 }
 
 }  // namespace
