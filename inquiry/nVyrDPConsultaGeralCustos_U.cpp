@@ -8,17 +8,49 @@
 
 namespace {
 
-enum TnTipoInfo { tiCustoTempo = 1, tiCustoApont = 2, tiPaginas = 3, tiTempoUso = 4 };
+enum TnTipoInfo {
+    tiCustoTempo = 1,
+    tiCustoApont = 2,
+    tiPaginas = 3,
+    tiTempoUso = 4,
+    tiFiscais = 5,
+    tiContabeis = 6,
+    tiFuncionarios = 7
+};
 
-// The value of a cell as its row's kind shows it: money, a count, or hours.
+// The value of a cell as its row's kind shows it: money, hours, or a plain
+// number.
 QString TextoValor(int tipo, const TnDecimal& v) {
-    if (tipo == tiPaginas) return v.Formatar(QStringLiteral("0.##"));
+    if (tipo == tiCustoTempo || tipo == tiCustoApont) return v.Formatar(QStringLiteral("#,##0.00"));
     if (tipo == tiTempoUso)
         return v.EhZero()
                    ? QStringLiteral("0")
                    : ConverteSegundoEmHoraStr(v.ComEscala(0).ParaInteiro(), false, QStringLiteral("%hhhhh:%mm:%ss"));
-    return v.Formatar(QStringLiteral("#,##0.00"));
+    return v.Formatar(QStringLiteral("0.##"));
 }
+
+// The title of the detail's first column under a summary row.
+QString RotuloDetalhe(int tipo, const QString& info) {
+    if (tipo == tiPaginas || tipo == tiTempoUso) return QStringLiteral("Usuário");
+    if (tipo == tiFiscais) return QStringLiteral("Movimento");
+    return info;
+}
+
+QDate InicioMes(const QDate& d) { return QDate(d.year(), d.month(), 1); }
+
+// The fiscal sources of row 5: detail caption, table, counted key.
+struct TnFonteFiscal {
+    const char* Caption;
+    const char* Tabela;
+    const char* Chave;
+};
+constexpr TnFonteFiscal FontesFiscais[] = {
+    {"Duplicatas a Pagar", "DUPLICATAENTPARCELA", "CHAVEDUPLICATAENT"},
+    {"Duplicatas a Receber", "DUPLICATASAIPARCELA", "CHAVEDUPLICATASAI"},
+    {"Entradas", "LCTOFISENT", "CHAVELCTOFISENT"},
+    {"Saídas", "LCTOFISSAI", "CHAVELCTOFISSAI"},
+    {"Retidos Entradas", "LCTOFISENTRETIDO", "CHAVELCTOFISENTRETIDO"},
+};
 
 }   // namespace
 
@@ -48,7 +80,12 @@ void TnVyrDPConsultaGeralCustos::DepoisConfigurar(TnFormulario& form) {
     SetTemAlteracao(false);
 }
 
-void TnVyrDPConsultaGeralCustos::MostrarDetalhe() { nVyrDetalheDoTipo(*nClientDataSet, *nClientDataSetDet); }
+void TnVyrDPConsultaGeralCustos::MostrarDetalhe() {
+    if (!nClientDataSet->Active() || nClientDataSet->IsEmpty()) return;
+    nClientDataSetDet->FieldByName("USUARIO").DisplayLabel = RotuloDetalhe(
+        nClientDataSet->FieldByName("TIPOINFO").AsInteger(), nClientDataSet->FieldByName("INFO").AsString());
+    nVyrDetalheDoTipo(*nClientDataSet, *nClientDataSetDet);
+}
 
 void TnVyrDPConsultaGeralCustos::MontarColunas(TnClientDataSet& ds, const char* campoInfo, const char* labelInfo) {
     // An order or filter on a month of the last run would name a field gone.
@@ -88,6 +125,12 @@ void TnVyrDPConsultaGeralCustos::Executar() {
                    "Custos por Apontamento");
     CarregarTotais("TOTALCUSTOAPONT", "QTDEIMPRESSAO", tiPaginas, "Páginas Impressas", nullptr);
     CarregarTotais("TOTALCUSTOAPONT", "TEMPOUSO", tiTempoUso, "Tempo de Uso", nullptr);
+    CarregarUsuarios("IMPRESSAORELAT", "DATAIMPRESSAO", "QTDEPAGINA", tiPaginas);
+    CarregarUsuarios("TEMPOUSO", "DATAUSO", "TEMPOUSO", tiTempoUso);
+    CarregarFiscais();
+    Quantidade(tiContabeis, "Lançamentos Contábeis",
+               PorMes("LCTOCTB", "DATALCTOCTB", QStringLiteral("count(CHAVELCTOCTB)")));
+    Quantidade(tiFuncionarios, "Funcionários Ativos", FuncionariosAtivos());
     nClientDataSet->First();
     nVyrMensagemTabela(*this, *nClientDataSet);
 }
@@ -109,8 +152,86 @@ void TnVyrDPConsultaGeralCustos::CarregarTotais(const char* tabela, const char* 
     if (detalhe) Linha(*nClientDataSetDet, "USUARIO", tipo, QString::fromUtf8(detalhe), valores);
 }
 
+// The company and the range's months, the last one's end excluded.
+QVariantList TnVyrDPConsultaGeralCustos::Faixa() const {
+    return {GetAsInteger("pCodigoEmpresa"), FPrimeiroMes, FPrimeiroMes.addMonths(FNumMeses)};
+}
+
+// The company's rows of the range, the values summed by the month of their
+// date.
+TnVyrDPConsultaGeralCustos::TnMeses TnVyrDPConsultaGeralCustos::PorMes(const char* tabela, const char* data,
+                                                                       const QString& valor) const {
+    TnMeses r;
+    if (FNumMeses <= 0) return r;
+    auto ds = ExecutarSQL(QStringLiteral("select %2, %3 as VALOR from %1 where CODIGOEMPRESA = :pCodigoEmpresa and "
+                                         "%2 >= :pInicio and %2 < :pFim group by %2")
+                              .arg(QLatin1String(tabela), QLatin1String(data), valor),
+                          Faixa());
+    for (ds->First(); !ds->Eof(); ds->Next()) r[InicioMes(ds->Fields(0).AsDate())] += ds->FieldByName("VALOR").AsDecimal();
+    return r;
+}
+
+// One detail row per user of the company's rows in the range, by code, the
+// months without a row 0.
+void TnVyrDPConsultaGeralCustos::CarregarUsuarios(const char* tabela, const char* data, const char* valor, int tipo) {
+    if (FNumMeses <= 0) return;
+    auto ds = ExecutarSQL(QStringLiteral("select T.CODIGOUSUARIO, U.NOMEUSUARIO, T.%2, sum(T.%3) as VALOR from %1 T "
+                                         "left join USUARIO U on U.CODIGOUSUARIO = T.CODIGOUSUARIO where "
+                                         "T.CODIGOEMPRESA = :pCodigoEmpresa and T.%2 >= :pInicio and T.%2 < :pFim "
+                                         "group by T.CODIGOUSUARIO, U.NOMEUSUARIO, T.%2")
+                              .arg(QLatin1String(tabela), QLatin1String(data), QLatin1String(valor)),
+                          Faixa());
+    QMap<int, std::pair<QString, TnMeses>> usuarios;
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        auto& [rotulo, meses] = usuarios[ds->FieldByName("CODIGOUSUARIO").AsInteger()];
+        rotulo = ds->FieldByName("CODIGOUSUARIO").AsString() + QStringLiteral(" - ") +
+                 ds->FieldByName("NOMEUSUARIO").AsString().trimmed();
+        meses[InicioMes(ds->Fields(2).AsDate())] += ds->FieldByName("VALOR").AsDecimal();
+    }
+    for (const auto& [rotulo, meses] : usuarios) Linha(*nClientDataSetDet, "USUARIO", tipo, rotulo, meses);
+}
+
+// A summary row and its one detail row "Quantidade".
+void TnVyrDPConsultaGeralCustos::Quantidade(int tipo, const char* info, const TnMeses& meses) {
+    Linha(*nClientDataSet, "INFO", tipo, QString::fromUtf8(info), meses);
+    Linha(*nClientDataSetDet, "USUARIO", tipo, QStringLiteral("Quantidade"), meses);
+}
+
+// Row 5: the five sources' counts, each a detail row, summed per month.
+void TnVyrDPConsultaGeralCustos::CarregarFiscais() {
+    TnMeses total;
+    QList<std::pair<QString, TnMeses>> fontes;
+    for (const TnFonteFiscal& f : FontesFiscais) {
+        const TnMeses meses = PorMes(f.Tabela, "DATALCTOFIS", QStringLiteral("count(%1)").arg(QLatin1String(f.Chave)));
+        for (auto i = meses.cbegin(); i != meses.cend(); ++i) total[i.key()] += i.value();
+        fontes.append({QString::fromUtf8(f.Caption), meses});
+    }
+    Linha(*nClientDataSet, "INFO", tiFiscais, QStringLiteral("Lançamentos Fiscais"), total);
+    for (const auto& [caption, meses] : fontes) Linha(*nClientDataSetDet, "USUARIO", tiFiscais, caption, meses);
+}
+
+// An employee counts in every month from his admission's to his
+// dismissal's, both included.
+TnVyrDPConsultaGeralCustos::TnMeses TnVyrDPConsultaGeralCustos::FuncionariosAtivos() const {
+    TnMeses r;
+    if (FNumMeses <= 0) return r;
+    const QVariantList faixa = Faixa();
+    auto ds = ExecutarSQL(QStringLiteral("select DATAADM, DATADEM from FUNCIONARIO where CODIGOEMPRESA = :pCodigoEmpresa "
+                                         "and DATAADM < :pFim and (DATADEM is null or DATADEM >= :pInicio)"),
+                          {faixa[0], faixa[2], faixa[1]});
+    for (ds->First(); !ds->Eof(); ds->Next()) {
+        const QDate admissao = InicioMes(ds->FieldByName("DATAADM").AsDate());
+        const TnField& demissao = ds->FieldByName("DATADEM");
+        for (int i = 0; i < FNumMeses; ++i) {
+            const QDate mes = FPrimeiroMes.addMonths(i);
+            if (admissao <= mes && (demissao.IsNull() || demissao.AsDate() >= mes)) r[mes] += TnDecimal(1);
+        }
+    }
+    return r;
+}
+
 void TnVyrDPConsultaGeralCustos::Linha(TnClientDataSet& ds, const char* campoInfo, int tipo, const QString& info,
-                                       const QHash<QDate, TnDecimal>& valores) {
+                                       const TnMeses& valores) {
     ds.Append();
     ds.FieldByName("TIPOINFO").SetValue(tipo);
     ds.FieldByName(QLatin1String(campoInfo)).SetValue(info);

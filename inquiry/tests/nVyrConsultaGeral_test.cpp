@@ -182,17 +182,19 @@ TEST_F(ConsultaGeral, CostsPerMonthAverageOverEveryMonthOfTheRange) {
     EXPECT_EQ(Linhas(ds, colunas),
               QStringList({"Análise Custos por Tempo|0,00|120,00|0,00|40,00",
                            "Demonstrativo Custos por Apontamento|30,00|0,00|1.000,00|343,33",
-                           "Páginas Impressas|7|0|2|3", "Tempo de Uso|00001:00:00|0|0|00000:20:00"}));
+                           "Páginas Impressas|7|0|2|3", "Tempo de Uso|00001:00:00|0|0|00000:20:00",
+                           "Lançamentos Fiscais|0|0|0|0", "Lançamentos Contábeis|0|0|0|0",
+                           "Funcionários Ativos|0|0|0|0"}));
     // Numbers order as numbers: 1.000,00 after 120,00 and 30,00.
     ds.SetIndexFieldNames("032023");
-    EXPECT_EQ(Linhas(ds, {"032023"}), QStringList({"0,00", "0", "2", "1.000,00"}));
+    EXPECT_EQ(Linhas(ds, {"032023"}), QStringList({"0,00", "0", "0", "0", "0", "2", "1.000,00"}));
 
     p->Param("pDataInicial").SetAsDate(QDate(2023, 5, 1));   // an end before the start: no month
     p->Param("pDataFinal").SetAsDate(QDate(2023, 4, 1));
     p->Executar();
     EXPECT_EQ(dynamic_cast<TnVyrDPConsultaGeralCustos&>(*p).NumMeses(), 0);
     EXPECT_EQ(ds.FieldNames(), QStringList({"TIPOINFO", "INFO", "MEDIA"}));
-    EXPECT_EQ(Linhas(ds, {"MEDIA"}), QStringList({"0,00", "0,00", "0", "0"}));
+    EXPECT_EQ(Linhas(ds, {"MEDIA"}), QStringList({"0,00", "0,00", "0", "0", "0", "0", "0"}));
 }
 
 TEST_F(ConsultaGeral, ContactHistoryTextNewestFirst) {

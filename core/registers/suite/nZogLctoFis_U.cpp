@@ -1,6 +1,7 @@
 // Stand-ins for the fiscal books module: entry and exit notes with their
-// retentions, trade bills and their payments, products, CFOP details and
-// freights; only what the entry counting reads.
+// retentions, trade bills with their parcels and payments, products, CFOP
+// details and freights; only what the entry counting and the general
+// inquiry's costs panel read.
 #include "nEsquema_U.h"
 
 namespace {
@@ -41,6 +42,13 @@ const bool FDeclaradas = [] {
                                 std::pair{"LCTOFISSAIPRODUTO", "CHAVELCTOFISSAI"}}) {
         TnTabela t = Detalhe(tabela, nota, {Estab(), nColDate("DATALCTOFIS")});
         t.Indices = {{QString(tabela) + "_DATA", {"DATALCTOFIS"}}, {QString(tabela) + "_NOTA", {"CODIGOEMPRESA", nota}}};
+        nDeclararTabela(t);
+    }
+    // A bill's parcels, dated as the bill.
+    for (auto [tabela, duplicata] : {std::pair{"DUPLICATAENTPARCELA", "CHAVEDUPLICATAENT"},
+                                     std::pair{"DUPLICATASAIPARCELA", "CHAVEDUPLICATASAI"}}) {
+        TnTabela t = Detalhe(tabela, duplicata, {nColDate("DATALCTOFIS")});
+        t.Indices = {{QString(tabela) + "_DATA", {"CODIGOEMPRESA", "DATALCTOFIS"}}};
         nDeclararTabela(t);
     }
     nDeclararTabela(Detalhe("LCTOFISSAICONFRETE", "CHAVELCTOFISSAI", {}));
