@@ -1,5 +1,6 @@
 #include "nVyrDPControlesTempoImpressao_U.h"
 
+#include "nAjuda_U.h"
 #include "nClientDataSet_U.h"
 #include "nConexao_U.h"
 #include "nConfig_U.h"
@@ -7,9 +8,15 @@
 #include "nExcecao_U.h"
 #include "nFDQuery_U.h"
 #include "nMenuAcoes_U.h"
+#include "nNomeModulo_U.h"
+#include "nPacote_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
 #include "nTransacao_U.h"
+
+#include <QDir>
+#include <QHash>
+#include <QSet>
 
 namespace {
 
@@ -36,6 +43,70 @@ const char* const SqlAtividades = "select CODIGOATIVIDADE, DESCRATIVIDADE from A
 const QString PrefixoTempo = QStringLiteral("Atualizando Tempo de Uso.\r\n\r\n");
 const QString PrefixoImpressao = QStringLiteral("Problema na gravação do log de impressão\r\n\r\n");
 const int TamanhoNomeRelat = 50;
+
+// Tree control kind of each object kind: a pair (activity, form type) for
+// reports, one value (the activity) for the others.
+int TipoCtrl(TnTipoObjeto tipo) { return tipo == ntoRelatorio ? ntcdValorDuplo : ntcdValor; }
+
+// The folders of the users' files, shared and per user, under the program's
+// folder unless the installation's PowerCaminhos says otherwise.
+struct TnPastaArquivos {
+    const char* Chave;
+    const char* Padrao;
+    const char* ChaveUsuario;
+    const char* PadraoUsuario;
+    const char* Categoria;
+    const char* Extensao1;
+    const char* Extensao2;
+    TnTipoObjeto Tipo;
+};
+const TnPastaArquivos PastasArquivos[] = {
+    {"Relatorio", "Relatorio", "UsuRelatorio", "Usuario\\Relatorio", "Relatórios", "nrw", "nrl", ntoRelatorio},
+    {"RelatorioSeq", "RelatorioSeq", "UsuRelatorioSeq", "Usuario\\RelatorioSeq", "Relatórios\\Seqüência", "nrs", "nrk",
+     ntoRelatorio},
+    {"PlanilhaJUP", "PlanilhaJUP", "UsuPlanilhaJUP", "Usuario\\PlanilhaJUP", "Planilha", "nxs", "nxl", ntoPlanilha},
+    {"Processos", "Processos", "UsuProcessos", "Usuario\\Processos", "Processos", "ndl", "nll", ntoProcesso},
+};
+
+const char* const SqlAtividadeObjeto =
+    "select CODIGOMODULO, CODIGOOBJETO, CODIGOATIVIDADE from ATIVIDADEOBJETO order by CODIGOMODULO, CODIGOOBJETO";
+const char* const SqlTipoFormularioObjeto =
+    "select CODIGOMODULO, CODIGOOBJETO, CODIGOTIPOFORM from TIPOFORMULARIOOBJETO order by CODIGOMODULO, CODIGOOBJETO";
+
+void PrepararObjetos(TnClientDataSet& ds, const char* nome, const char* tabela, const char* sql) {
+    ds.setObjectName(QLatin1String(nome));
+    ds.CommandText = QLatin1String(sql);
+    ds.TableName = QLatin1String(tabela);
+    ds.KeyFields = QStringLiteral("CODIGOMODULO;CODIGOOBJETO");
+}
+
+// Both mapping sets open while it lives, closed however it ends.
+class TnObjetosAbertos {
+public:
+    TnObjetosAbertos(TnClientDataSet& a, TnClientDataSet& b) : FA(a), FB(b) {
+        FA.Open();
+        FB.Open();
+    }
+    ~TnObjetosAbertos() {
+        FA.Close();
+        FB.Close();
+    }
+    TnObjetosAbertos(const TnObjetosAbertos&) = delete;
+    TnObjetosAbertos& operator=(const TnObjetosAbertos&) = delete;
+
+private:
+    TnClientDataSet& FA;
+    TnClientDataSet& FB;
+};
+
+// "code - description" choices of a list query.
+TnGerenteDadosTreeView::TnOpcoes Opcoes(const char* sql) {
+    TnGerenteDadosTreeView::TnOpcoes r;
+    std::unique_ptr<TnClientDataSet> ds = ExecutarSQL(QString::fromLatin1(sql));
+    for (ds->First(); !ds->Eof(); ds->Next()) r.append({ds->Fields(0).AsInteger(), ds->Fields(1).AsString()});
+    DestruirSQL(ds);
+    return r;
+}
 
 // The instance whose handlers are installed; a second one records nothing.
 TnVyrDPControlesTempoImpressao* Gravador = nullptr;
@@ -76,6 +147,17 @@ TnAction& AcaoTempo(TnActionList& lista, const char* nome, const char* caption, 
 
 TnVyrDPControlesTempoImpressao::TnVyrDPControlesTempoImpressao(QObject* owner) : TnDMPowerParam(owner) {
     npqPowerParam.Caption = QStringLiteral("Controles custos tempo/impressão");
+    nActionList.OnGerarHash = &TnVyrDPControlesTempoImpressao::nActionListGerarHash;
+    PrepararObjetos(nClientDataSetATIVIDADEOBJETO, "nClientDataSetATIVIDADEOBJETO", "ATIVIDADEOBJETO", SqlAtividadeObjeto);
+    PrepararObjetos(nClientDataSetTIPOFORMULARIOOBJETO, "nClientDataSetTIPOFORMULARIOOBJETO", "TIPOFORMULARIOOBJETO",
+                    SqlTipoFormularioObjeto);
+    // A refused row is left out and told with the others after the save.
+    const TnReconcileError recusar = [this](TnClientDataSet& ds, const QString& erro, TnUpdateKind) {
+        FErroTexto += QStringLiteral("\r\n") + ds.GetFieldValues() + QStringLiteral("\r\n") + erro + QStringLiteral("\r\n");
+        return raCancel;
+    };
+    nClientDataSetATIVIDADEOBJETO.OnReconcileError = recusar;
+    nClientDataSetTIPOFORMULARIOOBJETO.OnReconcileError = recusar;
 }
 
 TnVyrDPControlesTempoImpressao::~TnVyrDPControlesTempoImpressao() { Desinstalar(); }
@@ -366,6 +448,187 @@ void TnVyrDPControlesTempoImpressao::npqDBXDataModelGetTipoRelatorio(QStringList
 
 void TnVyrDPControlesTempoImpressao::npqDBXDataModelGetAtividade(QStringList& atividades, QString& separadorChave) {
     ListaDe(QString::fromLatin1(SqlAtividades), atividades, separadorChave);
+}
+
+// ---------------------------------------------------------------- the configuration tree
+
+void TnVyrDPControlesTempoImpressao::DepoisConfigurar(TnFormulario& form) {
+    TnDMPowerParam::DepoisConfigurar(form);
+    if (TnAction* a = form.Acoes().FindAction(QStringLiteral("actExecutar"))) {
+        a->ImageIndex = 8;
+        a->Hint = QStringLiteral("Gravar");
+        a->ShortCut = QStringLiteral("F4");
+    }
+    FArvore = std::make_unique<TnGerenteDadosTreeView>();
+    FArvore->SetnActionList(&nActionList);
+    FArvore->Titulo[0] = QStringLiteral("Atividade");
+    FArvore->Titulo[1] = QStringLiteral("Tipo Formulário");
+    FArvore->Opcoes[0] = Opcoes(SqlAtividades);
+    FArvore->Opcoes[1] = Opcoes(SqlTiposFormulario);
+    CriarActions();
+    FArvore->Montar();
+    AbrirNodes();
+    form.CriarArvoreDados(*FArvore);
+    if (form.EhVisual())
+        form.CriarToolButton(QStringLiteral("AjudaItem"), QStringLiteral("Ajuda do Item selecionado"), 36,
+                             [this](TnAction&) { AjudaItem(); }, QStringLiteral("Shift+Ctrl+F1"));
+}
+
+void TnVyrDPControlesTempoImpressao::DoFormDestroy() {
+    TnDMPowerParam::DoFormDestroy();
+    FArvore.reset();
+}
+
+void TnVyrDPControlesTempoImpressao::Executar() {
+    TnDMPowerParam::Executar();
+    GravarNodes();
+}
+
+// The module's identifier ends at the first "_"; the rest is the name the
+// action was made with, the one the menu's action of that screen carries.
+QString TnVyrDPControlesTempoImpressao::NomeSemModulo(const QString& nome) {
+    const qsizetype i = nome.indexOf(QLatin1Char('_'));
+    return i < 0 ? nome : nome.mid(i + 1);
+}
+
+qint64 TnVyrDPControlesTempoImpressao::nActionListGerarHash(const QString& nome) {
+    return nCodigoObjeto(NomeSemModulo(nome));
+}
+
+void TnVyrDPControlesTempoImpressao::RenomearDoModulo(int inicio, int modulo) {
+    for (int i = inicio; i < nActionList.Count(); ++i) {
+        TnAction& a = nActionList[i];
+        a.Category = STR_nPerModulo(modulo) + QLatin1Char('\\') + a.Category;
+        a.Name = nIdentificadorPerModulo(modulo) + QLatin1Char('_') + a.Name;
+    }
+}
+
+void TnVyrDPControlesTempoImpressao::CriarActions() {
+    if (nActionList.Count() > 0) return;
+    for (int modulo = FnPerModuloLow(); modulo <= FnPerModuloHigh(); ++modulo) {
+        const int inicio = nActionList.Count();
+        for (const TnClasse* c : nClassesRegistradas()) {
+            const int antes = nActionList.Count();
+            c->GerarPrincAction(nActionList, {}, TnPerModulos{modulo});
+            for (int i = antes; i < nActionList.Count(); ++i) nActionList[i].Tag = TipoCtrl(c->PegarTipoObjeto());
+        }
+        RenomearDoModulo(inicio, modulo);
+    }
+    CriarArquivosUsuario();
+    ContarCodigosRepetidos();
+}
+
+void TnVyrDPControlesTempoImpressao::CriarArquivosUsuario() {
+    QString programa = nConfig().PastaPrograma();
+    if (programa.isEmpty()) programa = TnPacotes::PastaDoPrograma();
+    const QDir dir(programa);
+    const QString secao = QStringLiteral("PowerCaminhos");
+    for (const TnPastaArquivos& p : PastasArquivos) {
+        const QString pastas =
+            nConfig().Valor(secao, QLatin1String(p.Chave), dir.filePath(QString::fromUtf8(p.Padrao))) +
+            QLatin1Char('|') +
+            nConfig().Valor(secao, QLatin1String(p.ChaveUsuario), dir.filePath(QString::fromUtf8(p.PadraoUsuario)));
+        for (int modulo = FnPerModuloLow(); modulo <= FnPerModuloHigh(); ++modulo) {
+            const int inicio = nActionList.Count();
+            GerarActionPower(pastas, nActionList, {}, QString::fromUtf8(p.Categoria), QLatin1String(p.Extensao1),
+                             QLatin1String(p.Extensao2));
+            for (int i = inicio; i < nActionList.Count(); ++i) nActionList[i].Tag = TipoCtrl(p.Tipo);
+            RenomearDoModulo(inicio, modulo);
+        }
+    }
+}
+
+// Two objects of one code would share their time and pages.
+void TnVyrDPControlesTempoImpressao::ContarCodigosRepetidos() {
+    QHash<qint64, QString> nomes;
+    QSet<QString> contados;
+    for (int i = 0; i < nActionList.Count(); ++i) {
+        const QString nome = NomeSemModulo(nActionList[i].Name);
+        const qint64 codigo = nActionList[i].GerarHash();
+        const auto it = nomes.constFind(codigo);
+        if (it == nomes.constEnd()) {
+            nomes.insert(codigo, nome);
+            continue;
+        }
+        if (*it == nome || contados.contains(*it + QLatin1Char('|') + nome)) continue;
+        contados.insert(*it + QLatin1Char('|') + nome);
+        Mensagem.Adicionar(0, QStringLiteral("Os objetos \"%1\" e \"%2\" têm o mesmo código %3: o tempo e as "
+                                             "impressões de um contam para o outro.")
+                                  .arg(*it, nome)
+                                  .arg(codigo));
+    }
+}
+
+void TnVyrDPControlesTempoImpressao::PercorrerFolhas(const std::function<void(int, TnNoDados&)>& visitar) {
+    if (!FArvore) return;
+    for (const auto& raiz : FArvore->Raizes()) {
+        const int modulo = STR_nPerModuloToEnum(raiz->Texto);
+        TnGerenteDadosTreeView::Percorrer(*raiz, [&](TnNoDados& n) {
+            if (n.TemDados()) visitar(modulo, n);
+        });
+    }
+}
+
+void TnVyrDPControlesTempoImpressao::AbrirNodes() {
+    TnObjetosAbertos abertos(nClientDataSetATIVIDADEOBJETO, nClientDataSetTIPOFORMULARIOOBJETO);
+    const QString chave = QStringLiteral("CODIGOMODULO;CODIGOOBJETO");
+    PercorrerFolhas([&](int modulo, TnNoDados& folha) {
+        folha.Resetar();
+        const QVariantList valores{modulo, folha.Acao->GerarHash()};
+        if (nClientDataSetATIVIDADEOBJETO.Locate(chave, valores)) {
+            const TnField& f = nClientDataSetATIVIDADEOBJETO.FieldByName(QStringLiteral("CODIGOATIVIDADE"));
+            if (!f.IsNull()) folha.Valor[0] = f.AsInteger();
+        }
+        if (folha.Duplo && nClientDataSetTIPOFORMULARIOOBJETO.Locate(chave, valores)) {
+            const TnField& f = nClientDataSetTIPOFORMULARIOOBJETO.FieldByName(QStringLiteral("CODIGOTIPOFORM"));
+            if (!f.IsNull()) folha.Valor[1] = f.AsInteger();
+        }
+    });
+}
+
+// The row of the object: added for a value, dropped for none, changed
+// when its value differs.
+void TnVyrDPControlesTempoImpressao::GravarObjeto(TnClientDataSet& ds, const QString& coluna, int modulo,
+                                                  qint64 codigo, int valor) {
+    const bool existe = ds.Locate(QStringLiteral("CODIGOMODULO;CODIGOOBJETO"), {modulo, codigo});
+    if (!existe && valor == TnNoDados::SemValor) return;
+    if (existe && valor == TnNoDados::SemValor) {
+        ds.Delete();
+        return;
+    }
+    TnField& campo = ds.FieldByName(coluna);
+    if (existe) {
+        if (!campo.IsNull() && campo.AsInteger() == valor) return;
+        ds.Edit();
+    } else {
+        ds.Append();
+        ds.FieldByName(QStringLiteral("CODIGOMODULO")).SetValue(modulo);
+        ds.FieldByName(QStringLiteral("CODIGOOBJETO")).SetValue(codigo);
+    }
+    campo.SetValue(valor);
+    ds.Post();
+}
+
+void TnVyrDPControlesTempoImpressao::GravarNodes() {
+    TnObjetosAbertos abertos(nClientDataSetATIVIDADEOBJETO, nClientDataSetTIPOFORMULARIOOBJETO);
+    PercorrerFolhas([&](int modulo, TnNoDados& folha) {
+        const qint64 codigo = folha.Acao->GerarHash();
+        GravarObjeto(nClientDataSetATIVIDADEOBJETO, QStringLiteral("CODIGOATIVIDADE"), modulo, codigo, folha.Valor[0]);
+        if (folha.ValorDe(1) != TnNoDados::NaoAplica)
+            GravarObjeto(nClientDataSetTIPOFORMULARIOOBJETO, QStringLiteral("CODIGOTIPOFORM"), modulo, codigo,
+                         folha.Valor[1]);
+    });
+    for (TnClientDataSet* ds : {&nClientDataSetATIVIDADEOBJETO, &nClientDataSetTIPOFORMULARIOOBJETO}) {
+        FErroTexto.clear();
+        if (ds->ApplyUpdates(-1) > 0) nShowMessage(ds->objectName() + QStringLiteral("\r\n") + FErroTexto);
+    }
+}
+
+void TnVyrDPControlesTempoImpressao::AjudaItem() {
+    const TnNoDados* no = FArvore ? FArvore->Selecionado : nullptr;
+    if (!no || !no->Filhos.empty() || !no->TemDados()) return;
+    // Without "act" (or a user file's "arq"): the class or the file.
+    MostrarAjuda(NomeSemModulo(no->Acao->Name).mid(3) + QStringLiteral(".htm"));
 }
 
 N_REGISTRAR_CLASSE(TnVyrDPControlesTempoImpressao)

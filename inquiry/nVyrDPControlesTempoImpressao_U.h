@@ -4,7 +4,10 @@
 // screen gives every screen and user file an activity and a form type.
 #pragma once
 
+#include "nAction_U.h"
+#include "nClientDataSet_U.h"
 #include "nDMPowerParam_U.h"
+#include "nGerenteDadosTreeView_U.h"
 #include "nGerenteTempoBase_U.h"
 #include "nImpressaoRelatorio_U.h"
 
@@ -30,6 +33,9 @@ public:
                                  const TnPerModulos& modulos);
 
     void DataModuleCreate() override;
+    void Executar() override;
+    void DepoisConfigurar(TnFormulario& form) override;
+    void DoFormDestroy() override;
 
     // Whether this instance is the one recording (the first made while none was).
     bool Gravando() const;
@@ -42,6 +48,22 @@ public:
     // The form type of a description; EnErro when there is none.
     int GetTipoRelatorio(const QString& nome);
     void DoPegarAtividade(TnGerenteTempoBase& gerente, TnDM& dm, int& atividade);
+
+    // ---- The configuration tree
+    // The screens of every module and the user files, once per process;
+    // names of different objects that give the same code are told.
+    void CriarActions();
+    // The object code: the action's name without its module's identifier.
+    static qint64 nActionListGerarHash(const QString& nome);
+    void AbrirNodes();
+    void GravarNodes();
+    // The help page of the selected leaf.
+    void AjudaItem();
+    TnGerenteDadosTreeView* GerenteArvore() const { return FArvore.get(); }
+
+    TnActionList nActionList;
+    TnClientDataSet nClientDataSetATIVIDADEOBJETO;
+    TnClientDataSet nClientDataSetTIPOFORMULARIOOBJETO;
 
     // The day recorded (today unless a test says otherwise).
     std::function<QDate()> Hoje = [] { return QDate::currentDate(); };
@@ -65,5 +87,14 @@ private:
     void RefinarPeloDono(TnDM& dono, int& tipo, int& atividade) const;
     static void ListaDe(const QString& sql, QStringList& linhas, QString& separadorChave);
 
+    void CriarArquivosUsuario();
+    void RenomearDoModulo(int inicio, int modulo);
+    void ContarCodigosRepetidos();
+    static QString NomeSemModulo(const QString& nome);
+    void PercorrerFolhas(const std::function<void(int modulo, TnNoDados& folha)>& visitar);
+    void GravarObjeto(TnClientDataSet& ds, const QString& coluna, int modulo, qint64 codigo, int valor);
+
     std::unique_ptr<TnDMConexao> FConexao;
+    std::unique_ptr<TnGerenteDadosTreeView> FArvore;
+    QString FErroTexto;
 };

@@ -984,7 +984,9 @@ int TnClientDataSet::ApplyUpdates(int maxErros) {
             } catch (const EnBancoOcupado&) {
                 throw;   // no refused row: the rest would wait for the same lock
             } catch (const EnErro& e) {
+                FDeltaEmErro = &d;
                 const TnReconcileAction acao = OnReconcileError ? OnReconcileError(*this, e.Mensagem(), d.Tipo) : raAbort;
+                FDeltaEmErro = nullptr;
                 ++erros;
                 if (acao == raAbort || (maxErros >= 0 && erros > maxErros)) throw;
                 if (acao == raSkip) restantes.append(d);
@@ -1005,6 +1007,17 @@ int TnClientDataSet::ApplyUpdates(int maxErros) {
         }
     }
     return erros;
+}
+
+QString TnClientDataSet::GetFieldValues() const {
+    QStringList r;
+    const TnLinha* linha = FDeltaEmErro ? nullptr : LinhaAtual();
+    for (const auto& f : FFields) {
+        if (f->Calculado()) continue;
+        const QVariant v = FDeltaEmErro ? FDeltaEmErro->Valores.value(f->Index()) : linha ? linha->Valores.value(f->Index()) : QVariant();
+        r << f->FieldName + QLatin1Char('=') + v.toString();
+    }
+    return r.join(QStringLiteral("; "));
 }
 
 void TnClientDataSet::CancelUpdates() {

@@ -137,6 +137,9 @@ public:
     // ---- Change log
     int ChangeCount() const;
     int ApplyUpdates(int maxErros = 0);   // answers the number of refused changes
+    // "FIELD=value" of each field joined by "; ": of the change refused while
+    // OnReconcileError runs, else of the current row.
+    QString GetFieldValues() const;
     void CancelUpdates();
     void MergeChangeLog();
 
@@ -179,6 +182,7 @@ private:
     };
 
     TnLinha* LinhaAtual();
+    const TnDelta* FDeltaEmErro = nullptr;
     const TnLinha* LinhaAtual() const;
     QVector<QVariant>& Buffer();
     const QVariant& ValorAtual(int campo) const;

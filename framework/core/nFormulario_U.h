@@ -13,6 +13,7 @@
 
 class TnControleForm;
 class TnDMPowerParam;
+class TnGerenteDadosTreeView;
 class TnpqPowerParam;
 struct TnGradeProcesso;
 struct TnTabPowerParam;
@@ -144,6 +145,9 @@ public:
         (void)conjunto;
     }
     virtual void AtualizarExibicoes() {}
+    // The tree of a tree manager (outliving the form) with the editors of
+    // its leaves' values, filling the form under the parameters.
+    virtual void CriarArvoreDados(TnGerenteDadosTreeView& gerente) { (void)gerente; }
 
     // ---- A form hosting other processes' forms: a vertical bar of buttons
     // on its left, and a page control where each process's form sits

@@ -2,6 +2,9 @@
 
 #include "nRegistroClasse_U.h"
 
+#include <QDir>
+#include <QFileInfo>
+
 TnPerModulos nModulosPrograma{npmVyr};
 TnGancho<void(TnActionList&, const TnExecuteHandler&, const TnPerModulos&)> FOnGerarPrincActionMods;
 
@@ -31,4 +34,21 @@ TnAction& nCriarAction(TnActionList& lista, const QString& nomeClasse, const TnI
     a.OnExecute = handler;
     a.VerificaSelecao = verificaSelecao;
     return a;
+}
+
+void GerarActionPower(const QString& pastas, TnActionList& lista, const TnExecuteHandler& handler,
+                      const QString& categoria, const QString& extensao1, const QString& extensao2) {
+    const QStringList filtros{QStringLiteral("*.") + extensao1, QStringLiteral("*.") + extensao2};
+    for (const QString& pasta : pastas.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+        const QDir dir(QString(pasta).replace(QLatin1Char('\\'), QLatin1Char('/')));
+        if (!dir.exists()) continue;
+        for (const QFileInfo& f : dir.entryInfoList(filtros, QDir::Files, QDir::Name | QDir::IgnoreCase)) {
+            TnAction& a = lista.Adicionar();
+            a.Name = QStringLiteral("arq") + f.fileName();
+            a.Caption = f.fileName();
+            a.Category = categoria;
+            a.CriarMenu = false;
+            a.OnExecute = handler;
+        }
+    }
 }

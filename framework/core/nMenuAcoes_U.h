@@ -33,3 +33,9 @@ struct TnItemMenu {
 };
 TnAction& nCriarAction(TnActionList& lista, const QString& nomeClasse, const TnItemMenu& item,
                        const TnExecuteHandler& handler, const QString& verificaSelecao = {});
+
+// One action per user file of either extension in the folders ("|"-separated;
+// empty or missing ones are skipped), in name order per folder: name "arq" +
+// the file's name, caption its name, the category given, tag 0.
+void GerarActionPower(const QString& pastas, TnActionList& lista, const TnExecuteHandler& handler,
+                      const QString& categoria, const QString& extensao1, const QString& extensao2);

@@ -11,6 +11,7 @@
 #include "nFraProgresso_U.h"
 #include "nBarraBotoes_U.h"
 #include "nFormularios_U.h"
+#include "nFraArvoreDados_U.h"
 #include "nFraExibicaoParametros_U.h"
 #include "nGradeDataSet_U.h"
 #include "nGradeProcesso_U.h"
@@ -586,6 +587,23 @@ void TnFrmPowerParam::ExibirParametros(TnTabPowerParam& aba, TnpqPowerParam& con
     divisor->addWidget(rolagem);
     divisor->setStretchFactor(divisor->indexOf(rolagem), 1);
     FExibicoes << exibicao;
+}
+
+void TnFrmPowerParam::CriarArvoreDados(TnGerenteDadosTreeView& gerente) {
+    delete FArvoreDados;
+    FArvoreDados = new TnFraArvoreDados(gerente);
+    FArvoreDados->setObjectName(QStringLiteral("ArvoreDados"));
+    FDivisor->insertWidget(1, FArvoreDados);
+    FDivisor->setStretchFactor(1, 1);
+    const bool semParametros = FProcesso->npqPowerParam.GetCount() == 0;
+    if (semParametros) FParametros->hide();
+    FTamanho = QSize(760, 600);
+    resize(FTamanho);
+    QList<int> alturas(FDivisor->count(), 0);
+    alturas[0] = semParametros ? 0 : FParametros->sizeHint().height();
+    alturas[1] = 420;
+    alturas.back() = 100;
+    FDivisor->setSizes(alturas);
 }
 
 void TnFrmPowerParam::AtualizarExibicoes() {

@@ -26,6 +26,7 @@ class QTabWidget;
 class QTableView;
 class QToolBar;
 class TnDMPowerParam;
+class TnFraArvoreDados;
 class TnFraArvoreMensagem;
 class TnFraListaMensagem;
 class TnFraParametros;
@@ -82,6 +83,7 @@ public:
     void CriarGrade(TnTabPowerParam& aba, const TnGradeProcesso& grade) override;
     void ExibirParametros(TnTabPowerParam& aba, TnpqPowerParam& conjunto) override;
     void AtualizarExibicoes() override;
+    void CriarArvoreDados(TnGerenteDadosTreeView& gerente) override;
     void CriarBotaoLateral(const QString& caption, int imagem, std::function<void()> clique) override;
     void EncaixarProcesso(TnDMPowerParam& processo) override;
     void LiberarEncaixados() override;
@@ -90,6 +92,7 @@ public:
     // The grids and displays a process asked for, in order.
     const QList<TnGradeDataSet*>& Grades() const { return FGrades; }
     const QList<TnFraExibicaoParametros*>& Exibicoes() const { return FExibicoes; }
+    TnFraArvoreDados* ArvoreDados() const { return FArvoreDados; }
     TnBarraBotoes* BarraLateral() const { return FLateral; }
     // The page control of the docked forms; nullptr until one is docked.
     QTabWidget* AbasEncaixe() const { return FEncaixe; }
@@ -147,6 +150,7 @@ private:
     QTabWidget* FEncaixe = nullptr;
     QList<TnGradeDataSet*> FGrades;
     QList<TnFraExibicaoParametros*> FExibicoes;
+    TnFraArvoreDados* FArvoreDados = nullptr;
     bool FSomenteEncaixe = false;
     bool FEncaixado = false;
     QAction* FAtalhoExecutar = nullptr;

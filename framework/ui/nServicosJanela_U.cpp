@@ -1,5 +1,7 @@
 #include "nServicosJanela_U.h"
 
+#include "nAjuda_U.h"
+#include "nConfig_U.h"
 #include "nDMDataSet_U.h"
 #include "nDMSelecao_U.h"
 #include "nDialogoJanela_U.h"
@@ -19,6 +21,8 @@
 #include "nRelatorios_U.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFileInfo>
 #include <QMap>
 
 namespace {
@@ -33,6 +37,14 @@ void nInstalarServicosJanela() {
     FEditarParametros = [](TnpqPowerParam& conjunto, const QString& titulo) { return nEditarParametros(conjunto, titulo); };
     FAbrirClasse = [](const QString& nomeClasse, TnAction* action) { ShowForm(nomeClasse, action); };
     FAbrirUrl = [](const QUrl& url) { QDesktopServices::openUrl(url); };
+    // Help pages live in the program's "Ajuda" folder.
+    FMostrarAjuda = [](const QString& pagina) {
+        const QFileInfo arquivo(QDir(nConfig().PastaPrograma()).filePath(QStringLiteral("Ajuda/") + pagina));
+        if (arquivo.exists())
+            FAbrirUrl(QUrl::fromLocalFile(arquivo.absoluteFilePath()));
+        else
+            nShowMessage(QStringLiteral("Página de ajuda não encontrada: ") + pagina);
+    };
     FMostrarCadastroModal = nMostrarCadastroModal;
     FCriarGerenteTempo = [] { return std::unique_ptr<TnGerenteTempoBase>(new TnGerenteTempo); };
     FMostrarFormModal = [](const QString& nomeClasse) { ShowForm(nomeClasse, nullptr, nefModal); };
