@@ -1,7 +1,8 @@
-// "Consulta Geral de Empresas": a client company's registration read-only,
-// its head office and branches, partners and contacts with their phones,
-// each on a tab of its own; the branch and partner the grids stand on shown
-// in full under them.
+// "Consulta Geral de Empresas": a client company's registration read-only:
+// its responsible accountant and partner, its head office and branches, its
+// partners, its contacts with their phones and the history of its
+// situation, each on a tab of its own; the branch and partner the grids
+// stand on shown in full under them.
 #pragma once
 
 #include "nClientDataSet_U.h"
@@ -20,6 +21,9 @@ public:
     // The displays of the branch and the partner the grids stand on.
     void nClientDataSetEstabAfterScroll();
     void nClientDataSetSocioAfterScroll();
+    // A partner's personal items only for a person (CPF), the legal
+    // representative's only for a minor.
+    void SetarEnabledCamposPorTipoInscr();
 
     TnpqPowerParam npqPowerParamEmpresa;
     TnpqPowerParam npqPowerParamEstab;
@@ -27,10 +31,13 @@ public:
     TnClientDataSet* const nClientDataSetEstab = new TnClientDataSet(this);
     TnClientDataSet* const nClientDataSetSocio = new TnClientDataSet(this);
     TnClientDataSet* const nClientDataSetContato = new TnClientDataSet(this);
+    TnClientDataSet* const nClientDataSetSituacao = new TnClientDataSet(this);
 
 private:
+    void CarregarEmpresa(int empresa);
     void CarregarEstabs(int empresa);
     void CarregarSocios(int empresa);
     void CarregarContatos(int empresa);
-    static void Exibir(const TnClientDataSet& ds, TnpqPowerParam& conjunto);
+    void CarregarSituacao(int empresa);
+    void Exibir(const TnClientDataSet& ds, TnpqPowerParam& conjunto);
 };

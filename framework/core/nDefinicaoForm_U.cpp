@@ -76,6 +76,8 @@ const bool DicionarioPadrao = [] {
                                  {}, "nVyrDCMatlEscrit", "DESCRMATLESCRIT", "TnVyrDMMatlEscrit", 4},
              TnEntradaDicionario{"CODIGOCFGAPONT", "Configuração", "Informe o código da configuração dos apontamentos",
                                  ntcLink, {}, "nVyrDCCfgApontModulo", "DESCRCFGAPONT", "TnVyrDMCfgApontModulo", 9},
+             TnEntradaDicionario{"DICTIPOEVENTOHISTORICO", "Tipo Evento", "Informe o tipo do evento", ntcComboBox},
+             TnEntradaDicionario{"DICMOTIVOHISTORICO", "Motivo", "Informe o motivo do evento", ntcComboBox},
              TnEntradaDicionario{"VCTOSABDOMFER", "Vencimento Sáb./Dom./Feriado",
                                  "Informe o que fazer quando o vencimento cair em sábado, domingo ou feriado", ntcComboBox,
                                  {"Não alterar=0", "Antecipar=1", "Postergar=2"}},

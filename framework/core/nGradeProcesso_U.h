@@ -16,6 +16,9 @@ struct TnGradeProcesso {
     QString Nome;   // the grid's object name
     TnClientDataSet* DataSet = nullptr;
     bool OrdenarPorTitulo = true;
+    // The rows come ordered by this field: its title shows it as the ordered
+    // ones do (for a grid whose titles do not sort).
+    QString TituloOrdem;
     bool SelecaoMultipla = false;
     bool Preencher = true;   // false: at the top, under a splitter
     int ColunasFixas = 0;

@@ -1,5 +1,6 @@
 // The suite's own tables that the module reads: users and rights, the
-// one-row system options, companies, establishments and holidays. Only the
+// one-row system options, companies, establishments (with their address,
+// registrations and capital) and holidays. Only the
 // columns the module uses.
 #include "nEsquema_U.h"
 
@@ -59,7 +60,17 @@ N_DECLARAR_TABELA(Estab, {
     {nColSmallInt("CODIGOEMPRESA", true), nColSmallInt("CODIGOESTAB", true), nColString("NOMEESTAB", 100, true),
      nColSmallInt("TIPOINSCR"), nColString("INSCRFEDERAL", 20), nColSmallInt("CODIGOTABFERIADO"),
      nColSmallInt("DDDFONE"), nColInteger("NUMEROFONE"), nColSmallInt("DDDFAX"), nColInteger("NUMEROFAX"),
-     nColString("EMAIL", 100)},
+     nColString("EMAIL", 100), nColSmallInt("CODIGOTIPOLOGRAD"), nColString("ENDERECOESTAB", 100),
+     nColInteger("NUMENDERESTAB"), nColString("COMPLENDERESTAB", 50), nColString("BAIRROENDERESTAB", 50),
+     nColDate("DATAALTERENDER"), nColString("SIGLAESTADO", 2), nColInteger("CODIGOMUNIC"),
+     nColString("CEPENDERESTAB", 9), nColString("CAIXAPOSTAL", 10), nColString("SIGLAESTADOCXP", 2),
+     nColString("CEPCAIXAPOSTAL", 9), nColString("PAGINAINTERNET", 100), nColDate("DATAINICIOATIV"),
+     nColDate("DATAENCERATIV"), nColSmallInt("CODIGONATURJURID"), nColString("CODIGOATIVFEDERAL", 20),
+     nColString("DESCRATIVFEDESTAB", 200), nColDate("DATAALTERATIVFED"), nColSmallInt("TIPOREGIST"),
+     nColString("NUMEROREGIST", 30), nColDate("DATAREGIST"), nColString("OBSERVREGIST", 200),
+     nColString("INSCRESTAD", 20), nColString("CODIGOATIVESTAD", 20), nColString("DESCRATIVESTESTAB", 200),
+     nColString("INSCRMUNIC", 20), nColString("CODIGOATIVMUNIC", 20), nColString("DESCRATIVMUNESTAB", 200),
+     nColDecimal("VALORNOMINALCOTAS", 2), nColDecimal("CAPITALSOCIAL", 2)},
     {"CODIGOEMPRESA", "CODIGOESTAB"},
     {},
     {{{"CODIGOEMPRESA"}, "EMPRESA", {"CODIGOEMPRESA"}}},

@@ -1,6 +1,9 @@
 #include "nFraExibicaoParametros_U.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,6 +65,7 @@ void TnFraExibicaoParametros::Montar() {
             valor = texto;
         }
         valor->setObjectName(item.Nome);
+        valor->installEventFilter(this);
         valor->setToolTip(item.Hint);
         rotulo->setBuddy(valor);
         FGrade->addWidget(rotulo, linha, 0, Qt::AlignRight | (Longo(item.CtrlType) ? Qt::AlignTop : Qt::AlignVCenter));
@@ -87,6 +91,20 @@ void TnFraExibicaoParametros::Atualizar() {
             memo->setPlainText(texto);
         }
     }
+}
+
+bool TnFraExibicaoParametros::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
+    const auto* tecla = static_cast<QKeyEvent*>(evento);
+    const bool acima = tecla->key() == Qt::Key_Up;
+    if (tecla->modifiers() != Qt::ControlModifier || (!acima && tecla->key() != Qt::Key_Down)) return false;
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* rolagem = qobject_cast<QScrollArea*>(w)) {
+            rolagem->verticalScrollBar()->triggerAction(acima ? QAbstractSlider::SliderSingleStepSub
+                                                              : QAbstractSlider::SliderSingleStepAdd);
+            break;
+        }
+    return false;
 }
 
 QWidget* TnFraExibicaoParametros::Controle(const QString& nome) const {

@@ -1,6 +1,8 @@
 // A parameter set shown read-only: one labelled value per visible item, in
 // order, its value-list text where it has one; an item disabled shows
-// greyed. A memo or rich-text item takes the height left.
+// greyed. A memo or rich-text item takes the height left. Ctrl+Up and
+// Ctrl+Down in a value scroll the scroll area holding the display by one
+// step; the key goes on to the value and the window as well.
 #pragma once
 
 #include <QWidget>
@@ -21,6 +23,9 @@ public:
     // The value control of an item (its name), nullptr when not shown.
     QWidget* Controle(const QString& nome) const;
     QString Texto(const QString& nome) const;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Montar();

@@ -81,7 +81,17 @@ void TnFraParametros::Limpar() {
     FGrade = new QGridLayout(FConteudo);
     FGrade->setColumnStretch(1, 1);
     FGrade->setHorizontalSpacing(10);
+    if (FCompacto) FGrade->setContentsMargins(6, 2, 6, 2);
     FRolagem->setWidget(FConteudo);
+}
+
+void TnFraParametros::SetCompacto(bool ligado) {
+    FCompacto = ligado;
+    setSizePolicy(QSizePolicy::Preferred, ligado ? QSizePolicy::Fixed : QSizePolicy::Preferred);
+    if (ligado && FGrade) FGrade->setContentsMargins(6, 2, 6, 2);
+    // A scroll area asks for room for its bars, taller than a row or two.
+    FRolagem->setMinimumHeight(ligado ? 1 : 0);
+    updateGeometry();
 }
 
 void TnFraParametros::Montar(TnpqPowerParam& parametros) {
@@ -102,6 +112,7 @@ void TnFraParametros::Montar(TnpqPowerParam& parametros) {
     for (auto it = FLarguras.cbegin(); it != FLarguras.cend(); ++it) DefinirLargura(it.key(), it.value());
     for (const QString& nome : QStringList(FPreenchidos)) Preencher(nome);
     Atualizar();
+    updateGeometry();
 }
 
 void TnFraParametros::CriarLinha(int linha, const QString& nome) {

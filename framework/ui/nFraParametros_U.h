@@ -23,6 +23,9 @@ public:
     // Builds the editors of the set's items; the set must outlive the panel
     // or be replaced first.
     void Montar(TnpqPowerParam& parametros);
+    // A strip of a few values above a process's results: as tall as its
+    // rows, with narrow margins.
+    void SetCompacto(bool ligado);
     TnpqPowerParam* Parametros() const { return FParametros; }
     // Lets go of the set (freed, or about to be): the editors stay, inert.
     void Esquecer() { FParametros = nullptr; }
@@ -86,6 +89,7 @@ private:
     QWidget* FConteudo = nullptr;
     QGridLayout* FGrade = nullptr;
     QLabel* FRecusa;
+    bool FCompacto = false;
     QList<TnLinha> FLinhas;
     QHash<QString, int> FLarguras;   // kept when the editors are built again
     QStringList FPreenchidos;

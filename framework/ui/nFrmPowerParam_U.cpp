@@ -163,7 +163,7 @@ void TnFrmPowerParam::MontarJanela() {
             topo = new QWidget;
             auto* pilha = new QVBoxLayout(topo);
             pilha->setContentsMargins(0, 0, 0, 0);
-            FParametros->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
+            FParametros->SetCompacto(true);
             pilha->addWidget(FParametros);
             pilha->addWidget(FAbas, 1);
         } else {
@@ -545,6 +545,7 @@ void TnFrmPowerParam::CriarGrade(TnTabPowerParam& aba, const TnGradeProcesso& de
     auto* g = new TnGradeDataSet(def.DataSet);
     g->setObjectName(def.Nome);
     g->SetOrdenarPorTitulo(def.OrdenarPorTitulo);
+    g->Modelo()->CampoOrdemFixa = def.TituloOrdem;
     g->SetSelecaoMultipla(def.SelecaoMultipla);
     g->SetEstiloLinha(def.EstiloLinha);
     g->SetColunasFixas(def.ColunasFixas);

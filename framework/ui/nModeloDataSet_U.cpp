@@ -255,7 +255,7 @@ QVariant TnModeloDataSet::EstiloCelula(int recNo, int role) const {
 }
 
 bool TnModeloDataSet::Ordenado(const TnField& f) const {
-    return nCampoNaOrdem(*FDataSet, f.FieldName);
+    return f.FieldName.compare(CampoOrdemFixa, Qt::CaseInsensitive) == 0 || nCampoNaOrdem(*FDataSet, f.FieldName);
 }
 
 // A value list shows texts: they read from the left, whatever the stored type.

@@ -44,6 +44,8 @@ public:
 
     // Titles of the fields the rows are ordered by show in yellow.
     bool MarcarOrdenados = false;
+    // A field whose title shows as ordered whatever the data set's order.
+    QString CampoOrdemFixa;
     // A row's colour, font colour and weight, asked for each row shown.
     TnEstiloLinhaHook EstiloLinha;
     // The row headers' texts; empty: the row's number.

@@ -276,6 +276,106 @@ TEST_F(ConsultaGeral, GeralPanelTexts) {
     EXPECT_EQ(g.npqPowerParamEstab.GetValues("tTELEFONE"), "(11) 3030-4040");
 }
 
+// The Geral panel's registration of a company: its settings, a branch's and
+// the partners' texts from the reference tables, the partners' items by
+// inscription type, the history of its situation.
+TEST_F(ConsultaGeral, GeralPanelRegistrationTexts) {
+    Executar("insert into ESTADO (SIGLAESTADO, NOMEESTADO) values ('SP', 'São Paulo'), ('MG', 'Minas Gerais')");
+    Executar("insert into MUNICIPIO (SIGLAESTADO, CODIGOMUNIC, NOMEMUNIC) values ('SP', 50, 'Campinas'), "
+             "('MG', 7, 'Uberaba')");
+    Executar("insert into TIPOLOGRADOURO (CODIGOTIPOLOGRAD, DESCRTIPOLOGRAD) values (1, 'Rua')");
+    Executar("insert into NATURJURIDICA (CODIGONATURJURID, DESCRNATURJURID) values (2062, 'Sociedade Limitada')");
+    Executar("insert into TABELAFERIADO (CODIGOTABFERIADO, DESCRTABELAFERIADO) values (3, 'Campinas')");
+    Executar("insert into ORGAOEMISSOR (CODIGOORGAOEMISSOR, SIGLAORGAOEMISSOR) values (1, 'SSP')");
+    Executar("insert into CONTADOR (CODIGOCONT, NOMECONT) values (5, 'Contábil Alfa')");
+    Executar("insert into CFGEMPRESAKYV (CODIGOEMPRESA, CONTADORRESPCNPJ, SOCIORESPCNPJ, TIPOENQUAD) values "
+             "(1, 5, 2, 2), (2, 9, null, 3)");
+    Executar("update ESTAB set TIPOINSCR = 2, INSCRFEDERAL = '12.345.678/0001-90', CODIGOTIPOLOGRAD = 1, "
+             "ENDERECOESTAB = 'das Flores', NUMENDERESTAB = 0, COMPLENDERESTAB = 'sala 2', SIGLAESTADO = 'SP', "
+             "CODIGOMUNIC = 50, CAIXAPOSTAL = '123', CEPCAIXAPOSTAL = '13000-000', CODIGONATURJURID = 2062, "
+             "CODIGOTABFERIADO = 3, CODIGOATIVFEDERAL = '6920-6/01', DESCRATIVFEDESTAB = 'Contabilidade', "
+             "TIPOREGIST = 1, NUMEROREGIST = '3521', DATAREGIST = '2003-01-02', CAPITALSOCIAL = 1234567.5, "
+             "VALORNOMINALCOTAS = 1 where CODIGOEMPRESA = 1 and CODIGOESTAB = 1");
+    Executar("insert into SOCIO (CODIGOEMPRESA, CODIGOSOCIO, NOMESOCIO, TIPOINSCR, MAIORMENORIDADE, CODIGOTIPOLOGRAD, "
+             "ENDERECOSOCIO, NUMENDERSOCIO, SIGLAESTADO, CODIGOMUNIC, SIGLAESTADORG, CODIGOORGAOEMISSORRG, "
+             "SIGLAESTADONASC, CODIGOMUNICNASC, PERCENTCOTAS, QUANTCOTAS, DECLARAFISICAESCRIT, NACIONALIDADE) values "
+             "(1, 1, 'Ana Menor', 1, 2, 1, 'Sete', 15, 'SP', 50, 'MG', 1, 'MG', 7, 33.33, 1500.125, 1, 10), "
+             "(1, 2, 'Bruno Maior', 1, 1, null, null, null, null, null, null, null, null, null, 66.67, 3000, 0, null), "
+             "(1, 3, 'Holding SA', 2, null, null, null, null, null, null, null, null, null, null, 0, 0, null, null)");
+    Executar("insert into HISTORICOEMPRESA (CODIGOEMPRESA, CODIGOESTAB, DATAHORALCTO, DATAEVENTO, TIPOEVENTO, MOTIVO, "
+             "ANOTACOES, CODIGOUSUARIO) values (1, 1, '2023-05-02 09:00:00', '2023-05-01', 1, 2, 'Abertura', 1), "
+             "(1, 2, '2023-06-02 09:00:00', '2023-06-01', 2, 1, 'Usuário saiu', 99)");
+    auto p = Painel("TnVyrDPConsultaGeralEmpresa");
+    auto& g = dynamic_cast<TnVyrDPConsultaGeralEmpresa&>(*p);
+    p->SetValues("pCodigoEmpresa", "1");
+    p->Executar();
+    const TnpqPowerParam& e = g.npqPowerParamEmpresa;
+    EXPECT_EQ(e.GetValues("pCodigoContadorResp"), "0005 - Contábil Alfa");
+    EXPECT_EQ(e.GetValues("pCodigoSocioResp"), "0002 - Bruno Maior");
+    EXPECT_EQ(e.Param("pTipoEnquadramento").TextoDoValor(e.GetValues("pTipoEnquadramento")), "Empresa de Pequeno Porte");
+
+    ASSERT_TRUE(g.nClientDataSetEstab->Locate("CODIGOESTAB", {"1"}));
+    const struct {
+        const char *Item, *Texto;
+    } estab[] = {
+        {"tEMPRESA", "0001 - Padaria Modelo"},
+        {"tFILIAL", "0001 - Matriz"},
+        {"tENDERECO", "Rua das Flores  sala 2"},
+        {"tESTADO", "São Paulo - SP"},
+        {"tMUNICIPIO", "0050 - Campinas"},
+        {"tCXPOSTAL", "123 - 13000-000"},
+        {"tINSCRICAOFEDERAL", "CNPJ - 12.345.678/0001-90"},
+        {"tNATUREZAJURIDICA", "206.2 - Sociedade Limitada"},
+        {"tATIVIDADEFEDERAL", "6920-6/01 - Contabilidade"},
+        {"tATIVIDADEESTADUAL", ""},
+        {"tREGISTRO", "Junta Comercial - 3521 - 02/01/2003"},
+        {"tTABELAFERIADO", "0003 - Campinas"},
+        {"tCAPITALSOCIAL", "1.234.567,50"},
+        {"tVALORNOMINALCOTAS", "1,00"},
+    };
+    for (const auto& c : estab) EXPECT_EQ(g.npqPowerParamEstab.GetValues(c.Item), c.Texto) << c.Item;
+    ASSERT_TRUE(g.nClientDataSetEstab->Locate("CODIGOESTAB", {"2"}));   // nothing filled in: still listed
+    EXPECT_EQ(g.npqPowerParamEstab.GetValues("tFILIAL"), "0002 - Filial Centro");
+    EXPECT_EQ(g.npqPowerParamEstab.GetValues("tESTADO"), "");
+
+    const struct {
+        const char* Socio;
+        bool Pessoa, Representante;
+    } socios[] = {{"1", true, true}, {"2", true, false}, {"3", false, false}};
+    for (const auto& c : socios) {
+        ASSERT_TRUE(g.nClientDataSetSocio->Locate("CODIGOSOCIO", {c.Socio}));
+        const TnpqPowerParam& s = g.npqPowerParamSocio;
+        EXPECT_EQ(s.Param("tNUMERORG").Habilitado, c.Pessoa) << c.Socio;
+        EXPECT_EQ(s.Param("tMAIORMENORIDADE").Habilitado, c.Pessoa) << c.Socio;
+        EXPECT_EQ(s.Param("tNOMEREPRESLEGAL").Habilitado, c.Representante) << c.Socio;
+        EXPECT_EQ(s.Param("tQUALIFRESPRESLEGAL").Habilitado, c.Representante) << c.Socio;
+        EXPECT_TRUE(s.Param("tSOCIO").Habilitado);
+    }
+    ASSERT_TRUE(g.nClientDataSetSocio->Locate("CODIGOSOCIO", {"1"}));
+    const TnpqPowerParam& s = g.npqPowerParamSocio;
+    EXPECT_EQ(s.GetValues("tENDERECO"), "Rua Sete 15 ");
+    EXPECT_EQ(s.GetValues("tESTADORG"), "Minas Gerais - MG");
+    EXPECT_EQ(s.GetValues("tSIGLAORGAOEMISSOR"), "SSP");
+    EXPECT_EQ(s.GetValues("tMUNICIPIONASC"), "0007 - Uberaba");
+    EXPECT_EQ(s.GetValues("tINSCRICAOFEDERAL"), "CPF - ");
+    EXPECT_EQ(s.GetValues("tPERCENTCOTAS"), "33,33");
+    EXPECT_EQ(s.GetValues("tQUANTCOTAS"), "1.500,125");
+    EXPECT_EQ(s.Param("tNACIONALIDADE").TextoDoValor(s.GetValues("tNACIONALIDADE")), "Brasileiro");
+    EXPECT_EQ(g.nClientDataSetSocio->FieldByName("DECLARAFISICAESCRIT").DisplayText(), "Sim");
+
+    EXPECT_EQ(Linhas(*g.nClientDataSetSituacao, {"CODIGOESTAB", "DATAEVENTO", "ANOTACOES", "NOMEUSUARIO"}),
+              QStringList({"1|01/05/2023|Abertura|ana", "2|01/06/2023|Usuário saiu|"}));
+
+    p->SetValues("pCodigoEmpresa", "2");   // its accountant is not registered, no partner named
+    p->Executar();
+    EXPECT_EQ(e.GetValues("pCodigoContadorResp"), "0009 - ");
+    EXPECT_EQ(e.GetValues("pCodigoSocioResp"), "");
+    EXPECT_EQ(e.GetValues("pTipoEnquadramento"), "3");
+    EXPECT_TRUE(g.nClientDataSetSocio->IsEmpty());
+    EXPECT_FALSE(g.npqPowerParamSocio.Param("tNUMERORG").Habilitado);
+    EXPECT_EQ(g.npqPowerParamSocio.GetValues("tSOCIO"), "");
+}
+
 // The inquiry owns its panels: each group press frees the other group's,
 // the Geral panel's company goes to the Adm / Fin panels only while it shows.
 TEST_F(ConsultaGeral, GroupsReplaceThePanelsAndHandTheCompanyOn) {

@@ -3,6 +3,7 @@
 // back and forth, the panels run from their own docked forms.
 #include "nBarraBotoes_U.h"
 #include "nDireitoUsuario_U.h"
+#include "nFraExibicaoParametros_U.h"
 #include "nFraParametros_U.h"
 #include "nGradeDataSet_U.h"
 #include "nVyrDPConsultaGeral_U.h"
@@ -10,7 +11,11 @@
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
 #include <QTabWidget>
 #include <QToolButton>
 
@@ -70,7 +75,7 @@ TEST_F(FrmConsultaGeral, OpensOnGeralAndHandsTheCompanyToAdmFin) {
     EXPECT_FALSE(geral.isWindow());
     Digitar(geral, "pCodigoEmpresa", "1");
     ASSERT_TRUE(geral.Executar());
-    ASSERT_EQ(geral.Abas()->count(), 4);
+    ASSERT_EQ(geral.Abas()->count(), 5);
     geral.Abas()->setCurrentIndex(3);
     auto* contatos = geral.findChild<TnGradeDataSet*>("GradeContato");
     ASSERT_NE(contatos, nullptr);
@@ -120,4 +125,74 @@ TEST_F(FrmConsultaGeral, SwitchingGroupsManyTimesAndClosing) {
     QPointer<QWidget> geral(&Painel(f, 0));
     FForma.reset();
     EXPECT_TRUE(geral.isNull());
+}
+
+// The Geral panel's tabs as the user reads them: a partner's personal items
+// greyed for a company partner, Ctrl+Down scrolling the display, a Ctrl+click
+// on a second branch title ordering by both.
+TEST_F(FrmConsultaGeral, GeralPanelShowsTheRegistrationOnItsTabs) {
+    Executar("insert into ESTADO (SIGLAESTADO, NOMEESTADO) values ('SP', 'São Paulo')");
+    Executar("insert into CONTADOR (CODIGOCONT, NOMECONT) values (5, 'Contábil Alfa')");
+    Executar("insert into CFGEMPRESAKYV (CODIGOEMPRESA, CONTADORRESPCNPJ, TIPOENQUAD) values (1, 5, 3)");
+    Executar("update ESTAB set SIGLAESTADO = 'SP', CAPITALSOCIAL = 1234567.5 where CODIGOEMPRESA = 1");
+    Executar("insert into SOCIO (CODIGOEMPRESA, CODIGOSOCIO, NOMESOCIO, TIPOINSCR, INSCRFEDERAL, PERCENTCOTAS) values "
+             "(1, 1, 'Holding SA', 2, '11.222.333/0001-44', 60), (1, 2, 'Ana Souza', 1, '123.456.789-00', 40)");
+    Executar("insert into HISTORICOEMPRESA (CODIGOEMPRESA, CODIGOESTAB, DATAHORALCTO, DATAEVENTO, TIPOEVENTO, "
+             "ANOTACOES, CODIGOUSUARIO) values (1, 1, '2023-05-02 09:00:00', '2023-05-01', 1, 'Abertura', 1)");
+    TnVyrFPConsultaGeral& f = Abrir();
+    TnFrmPowerParam& geral = Painel(f, 0);
+    Digitar(geral, "pCodigoEmpresa", "1");
+    ASSERT_TRUE(geral.Executar());
+    QTabWidget* abas = geral.Abas();
+    QStringList captions;
+    for (int i = 0; i < abas->count(); ++i) captions << abas->tabText(i);
+    EXPECT_EQ(captions, QStringList({"Empresa", "Matriz/Filiais", "Sócios", "Contatos", "Situação"}));
+    ASSERT_EQ(geral.Exibicoes().size(), 3);
+    EXPECT_EQ(geral.Exibicoes()[0]->Texto("pTipoEnquadramento"), "MicroEmpresa");
+    EXPECT_EQ(geral.Exibicoes()[0]->Texto("pCodigoContadorResp"), "0005 - Contábil Alfa");
+
+    abas->setCurrentIndex(1);
+    auto* filiais = geral.findChild<TnGradeDataSet*>("GradeEstab");
+    ASSERT_NE(filiais, nullptr);
+    QHeaderView* titulos = filiais->horizontalHeader();
+    const auto clicar = [titulos](int coluna, Qt::KeyboardModifiers teclas) {
+        QTest::mouseClick(titulos->viewport(), Qt::LeftButton, teclas,
+                          QPoint(titulos->sectionViewportPosition(coluna) + 4, titulos->height() / 2));
+    };
+    const auto amarelo = [filiais](int coluna) {
+        return filiais->model()->headerData(coluna, Qt::Horizontal, Qt::BackgroundRole) == QColor(Qt::yellow);
+    };
+    clicar(1, Qt::NoModifier);
+    clicar(0, Qt::ControlModifier);
+    EXPECT_EQ(filiais->DataSet()->IndexFieldNames(), "NOMEESTAB;CODIGOESTAB");
+    EXPECT_TRUE(amarelo(0) && amarelo(1));
+    EXPECT_FALSE(amarelo(2));
+    EXPECT_EQ(geral.Exibicoes()[1]->Texto("tCAPITALSOCIAL"), "1.234.567,50");
+    SalvarFigura(f, "consulta_geral_filiais.png");
+
+    abas->setCurrentIndex(2);
+    TnFraExibicaoParametros* socio = geral.Exibicoes()[2];
+    EXPECT_EQ(socio->Texto("tSOCIO"), "0002 - Ana Souza");
+    EXPECT_TRUE(socio->Controle("tNUMERORG")->isEnabled());
+    EXPECT_FALSE(socio->Controle("tNOMEREPRESLEGAL")->isEnabled());
+    auto* socios = geral.findChild<TnGradeDataSet*>("GradeSocio");
+    ASSERT_NE(socios, nullptr);
+    socios->selectRow(1);
+    EXPECT_EQ(socio->Texto("tSOCIO"), "0001 - Holding SA");
+    EXPECT_FALSE(socio->Controle("tNUMERORG")->isEnabled());
+    QScrollBar* barra = qobject_cast<QScrollArea*>(socio->parentWidget()->parentWidget())->verticalScrollBar();
+    ASSERT_GT(barra->maximum(), 30);
+    QWidget* valor = socio->Controle("tSOCIO");
+    QTest::keyClick(valor, Qt::Key_Down, Qt::ControlModifier);
+    QTest::keyClick(valor, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(barra->value(), 30);
+    QTest::keyClick(valor, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(barra->value(), 15);
+    SalvarFigura(f, "consulta_geral_socios.png");
+
+    abas->setCurrentIndex(4);
+    auto* situacao = geral.findChild<TnGradeDataSet*>("GradeSituacao");
+    ASSERT_NE(situacao, nullptr);
+    EXPECT_EQ(situacao->model()->rowCount(), 1);
+    SalvarFigura(f, "consulta_geral_situacao.png");
 }
