@@ -84,23 +84,23 @@ QList<TnVyrDPGerarContato::TnFonte> TnVyrDPGerarContato::Fontes() const {
         {"pCodigoEstab1",
          "select S.CODIGOEMPRESA, S.NOMEEMPRESA, E.CODIGOESTAB, E.NOMEESTAB, E.DDDFONE, E.NUMEROFONE, E.DDDFAX, "
          "E.NUMEROFAX, E.EMAIL from ESTAB E join EMPRESA S on S.CODIGOEMPRESA = E.CODIGOEMPRESA" +
-             Onde(estab, " where "),
+             Onde(estab, " where ") + " order by E.CODIGOEMPRESA, E.CODIGOESTAB",
          {"CODIGOEMPRESA", "CODIGOESTAB"}, "NOMEESTAB", "EMAIL",
          {{"DDDFONE", "NUMEROFONE", nullptr, nullptr}, {"DDDFAX", "NUMEROFAX", nullptr, "Fax"}}},
         {"pCodigoSocio1",
          "select S.CODIGOEMPRESA, S.CODIGOSOCIO, S.NOMESOCIO, S.DDDFONE, S.NUMEROFONE, S.RAMAL, S.DDDFAX, "
-         "S.NUMEROFAX, S.EMAIL from SOCIO S" + Onde(socio, " where "),
+         "S.NUMEROFAX, S.EMAIL from SOCIO S" + Onde(socio, " where ") + " order by S.CODIGOEMPRESA, S.CODIGOSOCIO",
          {"CODIGOEMPRESA", "CODIGOSOCIO"}, "NOMESOCIO", "EMAIL",
          {{"DDDFONE", "NUMEROFONE", "RAMAL", nullptr}, {"DDDFAX", "NUMEROFAX", "RAMAL", "Fax"}}},
         {"pCodigoCliente1",
          "select C.CODIGOCLIENTE, C.RAZAOSOCIALCLIENTE, C.DDDFONECLIENTE, C.NUMEROFONECLIENTE, C.EMAILCLIENTE "
-         "from CLIENTE C where C.CODIGOEMPRESA is null and C.CODIGOESTAB is null" + Onde(cliente, " and "),
+         "from CLIENTE C where C.CODIGOEMPRESA is null and C.CODIGOESTAB is null" + Onde(cliente, " and ") + " order by C.CODIGOCLIENTE",
          {"CODIGOCLIENTE"}, "RAZAOSOCIALCLIENTE", "EMAILCLIENTE",
          {{"DDDFONECLIENTE", "NUMEROFONECLIENTE", nullptr, nullptr}}},
         {"pCodigoPessoa",
          "select P.CODIGOPESSOA, P.NOMEPESSOA, P.DDDFONE, P.NUMEROFONE, P.EMAIL from PESSOA P "
          "left join CLIENTE C on C.CODIGOPESSOA = P.CODIGOPESSOA where C.CODIGOPESSOA is null" +
-             Onde(pessoa, " and "),
+             Onde(pessoa, " and ") + " order by P.CODIGOPESSOA",
          {"CODIGOPESSOA"}, "NOMEPESSOA", "EMAIL", {{"DDDFONE", "NUMEROFONE", nullptr, nullptr}}},
     };
 }
