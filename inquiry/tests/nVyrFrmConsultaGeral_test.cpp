@@ -196,3 +196,52 @@ TEST_F(FrmConsultaGeral, GeralPanelShowsTheRegistrationOnItsTabs) {
     EXPECT_EQ(situacao->model()->rowCount(), 1);
     SalvarFigura(f, "consulta_geral_situacao.png");
 }
+
+// The contact-history grid: the arrows alone keep one contact selected, Shift
+// adds the rows it crosses, Ctrl moves without selecting and Ctrl+click adds
+// a row; the detail follows the selection.
+TEST_F(FrmConsultaGeral, ContactHistorySelectionFollowsShiftAndCtrl) {
+    Executar("insert into CONTATOTIPO (CODIGOTIPOCONTATO, DESCRTIPOCONTATO) values (1, 'Cobrança')");
+    Executar("insert into CONTATO (CODIGOCONTATO, NOMECONTATO, CODIGOEMPRESA) values (2, 'Caio', 1), (3, 'Duda', 1), "
+             "(4, 'Eva', 1)");
+    Executar("insert into CONTATOHISTORICO (CODIGOCONTATO, DATAHORACONTATO, CODIGOTIPOCONTATO, DETALHCONTATO) values "
+             "(1, '2023-05-01 09:00:00', 1, 'um'), (2, '2023-05-02 09:00:00', 1, 'dois'), "
+             "(3, '2023-05-03 09:00:00', 1, 'tres'), (4, '2023-05-04 09:00:00', 1, 'quatro')");
+    TnVyrFPConsultaGeral& f = Abrir();
+    Pressionar(f, "&Adm / Fin");
+    f.AbasEncaixe()->setCurrentIndex(3);
+    TnFrmPowerParam& hist = Painel(f, 3);
+    Digitar(hist, "pCodigoEmpresa", "1");
+    ASSERT_TRUE(hist.Executar());
+    auto* grade = hist.findChild<TnGradeDataSet*>("GradeContatos");
+    ASSERT_NE(grade, nullptr);
+    ASSERT_EQ(grade->model()->rowCount(), 4);   // Bia, Caio, Duda, Eva
+    const auto detalhe = [&hist] { return hist.Exibicoes()[0]->Texto("pDetalhe"); };
+    const auto blocos = [&detalhe] {
+        QStringList r;
+        for (const char* d : {"um", "dois", "tres", "quatro"})
+            if (detalhe().contains(QStringLiteral("\n%1\n").arg(QLatin1String(d)))) r << QLatin1String(d);
+        return r;
+    };
+    EXPECT_EQ(grade->LinhasSelecionadas(), QList<int>({1}));   // the first contact, as run
+    EXPECT_EQ(blocos(), QStringList({"um"}));
+    EXPECT_FALSE(detalhe().contains("\nContato: "));
+    grade->setFocus();
+    QTest::keyClick(grade, Qt::Key_Down);
+    EXPECT_EQ(grade->LinhasSelecionadas(), QList<int>({2}));
+    EXPECT_EQ(blocos(), QStringList({"dois"}));
+    QTest::keyClick(grade, Qt::Key_Down, Qt::ShiftModifier);
+    EXPECT_EQ(grade->LinhasSelecionadas(), QList<int>({2, 3}));
+    EXPECT_EQ(blocos(), QStringList({"dois", "tres"}));
+    EXPECT_LT(detalhe().indexOf("Contato: 3 - Duda"), detalhe().indexOf("Contato: 2 - Caio"));   // newest first
+    QTest::keyClick(grade, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(grade->LinhasSelecionadas(), QList<int>({2, 3}));
+    const QRect bia = grade->visualRect(grade->model()->index(0, 0));
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, Qt::ControlModifier, bia.center());
+    EXPECT_EQ(grade->LinhasSelecionadas(), QList<int>({1, 2, 3}));
+    EXPECT_EQ(blocos(), QStringList({"um", "dois", "tres"}));
+    SalvarFigura(f, "consulta_geral_historico.png");
+    QTest::keyClick(grade, Qt::Key_Down);
+    EXPECT_EQ(grade->LinhasSelecionadas(), QList<int>({2}));
+    EXPECT_EQ(blocos(), QStringList({"dois"}));
+}
