@@ -549,6 +549,8 @@ void TnFrmPowerParam::CriarGrade(TnTabPowerParam& aba, const TnGradeProcesso& de
     g->SetSelecaoMultipla(def.SelecaoMultipla);
     g->SetEstiloLinha(def.EstiloLinha);
     g->SetColunasFixas(def.ColunasFixas);
+    // At the top over a display: a few rows, the display takes the rest.
+    if (!def.Preencher) g->SetLinhasVisiveis(5);
     g->horizontalHeader()->setStretchLastSection(true);
     // The process may go before its form: its steps are not called then.
     auto vivo = [this](const std::function<void()>& passo) {

@@ -165,6 +165,14 @@ void TnGradeDataSet::PosicionarFixa() {
 
 int TnGradeDataSet::AlturaLinha() const { return verticalHeader()->defaultSectionSize(); }
 
+QSize TnGradeDataSet::sizeHint() const {
+    QSize s = QTableView::sizeHint();
+    if (FLinhasVisiveis > 0)
+        s.setHeight(horizontalHeader()->sizeHint().height() + FLinhasVisiveis * AlturaLinha() +
+                    horizontalScrollBar()->sizeHint().height() + 2 * frameWidth());
+    return s;
+}
+
 void TnGradeDataSet::SetPainelDetalhe(QWidget* painel, int altura) {
     delete FDetalhe;
     FDetalhe = painel;

@@ -34,6 +34,13 @@ public:
     // The data set's rows (record numbers) selected, in the grid's order.
     QList<int> LinhasSelecionadas() const;
 
+    // Asks for the height of n rows under the titles (0: the view's own).
+    void SetLinhasVisiveis(int n) {
+        FLinhasVisiveis = n;
+        updateGeometry();
+    }
+    QSize sizeHint() const override;
+
     // ---- Frozen columns: the first n stay while the others scroll.
     void SetColunasFixas(int n);
     int ColunasFixas() const { return FFixas; }
@@ -70,6 +77,7 @@ private:
     TnModeloDataSet* FModelo;
     bool FOrdenar = true;
     int FFixas = 0;
+    int FLinhasVisiveis = 0;
     QTableView* FVistaFixa = nullptr;
     QPointer<QWidget> FDetalhe;
     int FAlturaDetalhe = 160;
