@@ -49,6 +49,13 @@ public:
         };
     }
 
+    // The register turns a recorded row into an altered one, a change of its
+    // key; the user's key columns stay fixed.
+    void DataModuleCreate() override {
+        TnDMClientDataSet::DataModuleCreate();
+        nClientDataSet->PodeAlterarChave = true;
+    }
+
     void nClientDataSetAfterInsert(TnClientDataSet& ds) override {
         TnDMClientDataSet::nClientDataSetAfterInsert(ds);
         ds.FieldByName("CODIGOUSUARIO").SetValue(UsuarioLogado());
@@ -65,6 +72,7 @@ public:
 
     void ValidarDado() override {
         TnDMClientDataSet::ValidarDado();
+        ChecarChave();
         if (!Importando()) ChecarUsuario();
     }
 
@@ -85,6 +93,14 @@ public:
     }
 
 private:
+    void ChecarChave() const {
+        if (nClientDataSet->State() != dsEdit) return;
+        for (const char* nome : {"DATAUSO", "CODIGOUSUARIO", "CODIGOEMPRESA", "CODIGOATIVIDADE"}) {
+            const TnField& f = nClientDataSet->FieldByName(QLatin1String(nome));
+            if (f.Value() != f.OldValue())
+                throw EnField(f.FieldName, QStringLiteral("O campo \"%1\" não pode ser alterado.").arg(f.Label()));
+        }
+    }
     int UsuarioLogado() const {
         TnDMConexao* c = nClientDataSet->Conexao ? nClientDataSet->Conexao : nDMConexao;
         return c ? c->CodigoUsuario() : 0;
