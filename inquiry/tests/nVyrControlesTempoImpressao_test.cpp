@@ -234,3 +234,46 @@ TEST_F(ControlesTempo, ACompanyThatIsNoNumberIsLoggedAsZeroAfterSaying) {
     FDepoisImprimir(i);
     EXPECT_EQ(Impressoes().size(), 1);
 }
+
+TEST_F(ControlesTempo, TheScreenThatPrintedMapsTheFormTypeAndActivity) {
+    Gravador();
+    Executar("insert into TIPOFORMULARIO (CODIGOTIPOFORM, DESCRTIPOFORM, VALORCUSTO) values (3, 'Etiqueta', 0)");
+    std::unique_ptr<TnDM> tela = CriarDM("TnVyrDMTempoUso");
+    tela->SetAtividade(2);
+    const qint64 objeto = nCodigoObjeto("actTnVyrDMTempoUso");
+    ASSERT_EQ(tela->CodigoObjeto(), objeto);
+    ExecutarSQL("insert into TIPOFORMULARIOOBJETO (CODIGOMODULO, CODIGOOBJETO, CODIGOTIPOFORM) values (5, :o, 4)",
+                {objeto}, false);
+    ExecutarSQL("insert into ATIVIDADEOBJETO (CODIGOMODULO, CODIGOOBJETO, CODIGOATIVIDADE) values (5, :o, 7)",
+                {objeto}, false);
+    TnImpressaoRelatorio i = Impressao("Epson", "LPT1");
+    i.ResumoPaginas = {{"5", 2}};
+    i.TipoFormulario = "Etiqueta";   // by description, then the screen's mapping
+    i.Dono = tela.get();
+    FDepoisImprimir(i);
+    EXPECT_EQ(Impressoes(), QStringList({"5|rRRTarefa|4|7|2|1"}));
+    EXPECT_EQ(tela->GetAtividade(), 7);
+
+    // Another module maps nothing: the description's type and the screen's own activity.
+    DefinirModuloAtual(npmFiscal);
+    tela->SetAtividade(2);
+    FDepoisImprimir(i);
+    // A fixed activity is kept.
+    DefinirModuloAtual(npmVyr);
+    tela->AtividadeFixa = true;
+    tela->SetAtividade(6);
+    i.TipoFormulario = "2";
+    i.NomeRelatorio = "nVyrRRTempoUso";
+    FDepoisImprimir(i);
+    QStringList linhas = Impressoes();
+    linhas.sort();
+    EXPECT_EQ(linhas, QStringList({"5|rRRTarefa|3|2|2|1", "5|rRRTarefa|4|7|2|1", "5|rRRTempoUso|4|6|2|1"}));
+
+    i.TipoFormulario = "Cartão";
+    try {
+        FDepoisImprimir(i);
+        ADD_FAILURE();
+    } catch (const EnErro& e) {
+        EXPECT_EQ(e.Mensagem(), "Problema na gravação do log de impressão\r\n\r\nTipo de formulário não encontrado: Cartão");
+    }
+}

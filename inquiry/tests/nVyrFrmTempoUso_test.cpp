@@ -1,0 +1,97 @@
+// Usage time and the print log as users meet them: the registers and
+// consults opened as the menu opens them and their reports in PDF, and the
+// windows' manager following the user's keys and clicks over two screens.
+#include "nConexao_U.h"
+#include "nDBXDataModel_U.h"
+#include "nDireitoUsuario_U.h"
+#include "nGerenteTempo_U.h"
+#include "nVyrDPControlesTempoImpressao_U.h"
+#include "nVyrTesteJanelas.h"
+#include "nVyrTesteTarefas.h"
+
+#include <QLineEdit>
+
+namespace {
+
+class FrmTempoUso : public TnTesteTarefas {
+protected:
+    void SetUp() override {
+        TnTesteTarefas::SetUp();
+        nDMDireitoUsuario.CriarUsuario(*FConexao, 9, "gerente", "x1", true);
+        nDMDireitoUsuario.Login(*FConexao, "gerente", "x1");
+        Executar("insert into ATIVIDADE (CODIGOATIVIDADE, DESCRATIVIDADE, CODIGODPTOESCRIT) values "
+                 "(3, 'Escrituração', 1), (4, 'Conferência', 1)");
+        Executar("insert into TIPOFORMULARIO (CODIGOTIPOFORM, DESCRTIPOFORM, VALORCUSTO) values (1, 'Folha A4', 0)");
+    }
+    void TearDown() override {
+        FJanelas[0].reset();
+        FJanelas[1].reset();
+        FGravador.reset();
+        TnTesteTarefas::TearDown();
+    }
+    std::unique_ptr<QWidget> FJanelas[2];
+    std::unique_ptr<TnDM> FGravador;
+};
+
+}  // namespace
+
+TEST_F(FrmTempoUso, RegistersAndConsultsOpenAndPrint) {
+    Executar("insert into TEMPOUSO (DATAUSO, CODIGOUSUARIO, CODIGOEMPRESA, CODIGOATIVIDADE, ORIGEMDADO, TEMPOUSO) "
+             "values ('2026-03-02', 1, 1, 3, 1, 5400), ('2026-03-02', 1, 1, 4, 2, 600)");
+    Executar("insert into IMPRESSAORELAT (DATAIMPRESSAO, CODIGOEMPRESA, CODIGOUSUARIO, NOMERELAT, CODIGOTIPOFORM, "
+             "DESCRRELAT, CODIGOATIVIDADE, QTDEPAGINA, NUMEROVEZIMPRESSO) values "
+             "('2026-03-02', 1, 1, 'rRRTarefa', 1, 'Relação de Tarefas', 3, 6, 2), "
+             "('2026-03-03', 1, 1, 'rRRTarefa', 1, 'Relação de Tarefas', 3, 2, 1)");
+    struct Caso {
+        const char* Classe;
+        const char* Relatorio;
+        QStringList Trechos;
+    };
+    const QList<Caso> casos = {
+        {"TnVyrDMTempoUso", "nVyrRRTempoUso", {"Tempo Uso", "01:30:00", "00:10:00", "Registros: 2"}},
+        {"TnVyrDCTempoUso", nullptr, {}},
+        {"TnVyrDMImpressaoRelat", "nVyrRRImpressaoRelat", {"Impressões Relatórios", "rRRTarefa 1 3 6 2", "Registros: 2"}},
+        {"TnVyrDCImpressaoRelat", nullptr, {}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Classe);
+        TnFrmVisDataSet& f = AbrirJanela(FJanelas[0], c.Classe, {640, 420});
+        EXPECT_EQ(f.DataSet()->RecordCount(), 2);
+        if (c.Relatorio) {
+            SalvarFigura(f, QStringLiteral("nvyr-%1.png").arg(c.Classe));
+            ConferirRelatorioPdf(c.Relatorio, *f.DataSet(), c.Trechos);
+        }
+        FJanelas[0].reset();
+    }
+}
+
+// Time goes to the screen the user works on, between two of their inputs.
+TEST_F(FrmTempoUso, TheManagerCountsTheUsersWorkPerScreenActivity) {
+    ExecutarSQL("insert into ATIVIDADEOBJETO (CODIGOMODULO, CODIGOOBJETO, CODIGOATIVIDADE) values (5, :a, 3), (5, :b, 4)",
+                {nCodigoObjeto("actTnVyrDMTempoUso"), nCodigoObjeto("actTnVyrDMImpressaoRelat")}, false);
+    nDMDBXDataModel().SetExternalVar("gCodigoEmpresa", "1");
+    FGravador = CriarDM("TnVyrDPControlesTempoImpressao");
+    auto* gerente = dynamic_cast<TnGerenteTempo*>(nDMConexao->GerenteTempo());
+    ASSERT_NE(gerente, nullptr);
+    qint64 agora = 0;
+    gerente->Relogio = [&agora] { return agora; };
+    TnFrmVisDataSet& tempo = AbrirJanela(FJanelas[0], "TnVyrDMTempoUso");
+    TnFrmVisDataSet& impressoes = AbrirJanela(FJanelas[1], "TnVyrDMImpressaoRelat");
+
+    auto trabalhar = [&](TnFrmVisDataSet& f, qint64 ms) {
+        f.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+        QTest::keyClick(&f, Qt::Key_Shift);
+        agora += ms;
+        QTest::mouseClick(&f, Qt::LeftButton);
+    };
+    trabalhar(tempo, 5000);
+    trabalhar(impressoes, 3000);
+    trabalhar(tempo, 2000);
+    dynamic_cast<TnVyrDPControlesTempoImpressao&>(*FGravador).GravarTempo(*gerente);
+    auto ds = ExecutarSQL("select CODIGOATIVIDADE, TEMPOUSO from TEMPOUSO where CODIGOEMPRESA = 1 and "
+                          "CODIGOUSUARIO = 9 and ORIGEMDADO = 1 order by CODIGOATIVIDADE");
+    QStringList r;
+    for (ds->First(); !ds->Eof(); ds->Next()) r << ds->Fields(0).AsString() + "=" + ds->Fields(1).AsString();
+    EXPECT_EQ(r, QStringList({"3=7", "4=3"}));
+}
