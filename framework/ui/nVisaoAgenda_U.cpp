@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <QSet>
 #include <QWheelEvent>
 #include <algorithm>
 
@@ -192,22 +193,27 @@ void TnVisaoAgenda::DisporMes(const QList<TnEventoAgenda>& eventos) {
     QList<QList<TnItem>> porSemana(SemanasMes);
     const int total = SemanasMes * 7;
     for (const TnEventoAgenda& ev : eventos) {
-        const int de = std::max(0, int(FInicioMes.daysTo(ev.Inicio.date())));
-        const int ate = std::min(total - 1, int(FInicioMes.daysTo(std::max(ev.Inicio.date(), UltimoDia(ev)))));
+        // Each local date and time read once: every reading converts the zone.
+        const QDate inicio = ev.Inicio.date(), fim = ev.Fim.date();
+        const QTime horaInicio = ev.Inicio.time(), horaFim = ev.Fim.time();
+        const QDate ultimo = horaFim == QTime(0, 0) && fim > inicio ? fim.addDays(-1) : std::max(inicio, fim);
+        const bool dias = ev.DiaInteiro || (fim > inicio.addDays(1)) || (fim > inicio && horaFim >= horaInicio);
+        const int de = std::max(0, int(FInicioMes.daysTo(inicio)));
+        const int ate = std::min(total - 1, int(FInicioMes.daysTo(ultimo)));
         for (int d = de; d <= ate; d = (d / 7 + 1) * 7) {
             TnItem item{ev};
             item.Dia = d;
             item.Dias = std::min(ate, (d / 7) * 7 + 6) - d + 1;
-            item.DiaInteiro = NaFaixaDiaInteiro(ev) || ate > de;
+            item.DiaInteiro = dias || ate > de;
+            item.Topo = horaInicio.msecsSinceStartOfDay() / 60000;   // the order within a day
             porSemana[d / 7] << item;
         }
     }
     for (QList<TnItem>& semana : porSemana) {
         std::stable_sort(semana.begin(), semana.end(), [](const TnItem& a, const TnItem& b) {
             if (a.DiaInteiro != b.DiaInteiro) return a.DiaInteiro;
-            if (a.DiaInteiro && a.Dia != b.Dia) return a.Dia < b.Dia;
-            if (a.DiaInteiro) return a.Dias > b.Dias;
-            return a.Dia != b.Dia ? a.Dia < b.Dia : a.Evento.Inicio < b.Evento.Inicio;
+            if (a.Dia != b.Dia) return a.Dia < b.Dia;
+            return a.DiaInteiro ? a.Dias > b.Dias : a.Topo < b.Topo;
         });
         QList<quint8> faixas;   // the week's columns each lane has taken
         for (TnItem& item : semana) {
@@ -354,6 +360,27 @@ QList<TnEventoAgenda> TnVisaoAgenda::Selecionados() const {
             }))
             r << item.Evento;
     return r;
+}
+
+QList<TnEventoAgenda> TnVisaoAgenda::EventosMostrados() const {
+    QList<TnEventoAgenda> r;
+    QSet<QPair<qint64, int>> vistos;
+    for (const TnItem& item : FItens)
+        if (!vistos.contains({item.Evento.Id, item.Evento.IndiceRecorrencia})) {
+            vistos.insert({item.Evento.Id, item.Evento.IndiceRecorrencia});
+            r << item.Evento;
+        }
+    return r;
+}
+
+bool TnVisaoAgenda::SelecionarEvento(qint64 id, const QDateTime& inicio, const QDateTime& fim) {
+    const auto it = std::find_if(FItens.cbegin(), FItens.cend(), [&](const TnItem& item) {
+        return item.Evento.Id == id && item.Evento.Inicio == inicio && item.Evento.Fim == fim;
+    });
+    if (it == FItens.cend()) return false;
+    const TnEventoAgenda ev = it->Evento;
+    Selecionar(&ev, false);
+    return true;
 }
 
 void TnVisaoAgenda::LimparSelecao() {
@@ -690,19 +717,28 @@ void TnVisaoAgenda::PintarArrasto(QPainter& p) const {
 
 void TnVisaoAgenda::PintarItem(QPainter& p, const TnItem& item, const QRect& r) const {
     const bool selecionado = Selecionado(item.Evento);
-    p.save();
+    // A cosmetic pen and a plain fill: the raster engine's fast paths, for a month of bars.
     p.setClipRect(r.adjusted(0, 0, 1, 1));
-    p.setBrush(CorDoLabel(item.Evento.CorLabel));
-    p.setPen(QPen(selecionado ? palette().highlight().color() : QColor(0x5B, 0x7D, 0xB1), selecionado ? 2 : 1));
+    p.fillRect(r, CorDoLabel(item.Evento.CorLabel));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(selecionado ? QPen(palette().highlight().color(), 2) : QPen(QColor(0x5B, 0x7D, 0xB1), 0));
     p.drawRect(r.adjusted(0, 0, -1, -1));
     QString texto = item.Evento.Titulo;
-    if (!item.DiaInteiro)
+    if (Mes() && !item.DiaInteiro)   // the start's minute of the day, kept by the layout
+        texto = QStringLiteral("%1:%2 ").arg(item.Topo / 60, 2, 10, QLatin1Char('0')).arg(item.Topo % 60, 2, 10, QLatin1Char('0')) + texto;
+    else if (!item.DiaInteiro)
         texto = item.Evento.Inicio.toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') + texto;
     p.setPen(Qt::black);
-    const QRect area = r.adjusted(4, Mes() ? 1 : 2, -3, Mes() ? -1 : -2);
-    if (item.DiaInteiro || Mes())
+    const QRect area = r.adjusted(4, 2, -3, -2);
+    if (Mes()) {
+        // One line cut at the bar's end.
+        p.setClipRect(area);
+        const QFontMetrics fm = p.fontMetrics();
+        p.drawText(area.left(), r.top() + (r.height() + fm.ascent() - fm.descent()) / 2, texto);
+    } else if (item.DiaInteiro) {
         p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(texto, Qt::ElideRight, area.width()));
-    else
+    } else {
         p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
-    p.restore();
+    }
+    p.setClipping(false);
 }

@@ -62,6 +62,11 @@ public:
 
     QList<TnEventoAgenda> Selecionados() const;
     void LimparSelecao();
+    // Every event the view shows, once each, in the order laid out.
+    QList<TnEventoAgenda> EventosMostrados() const;
+    // Selects, alone, the shown event of that number, start and finish
+    // (an occurrence is told by its times); false when none is shown.
+    bool SelecionarEvento(qint64 id, const QDateTime& inicio, const QDateTime& fim);
     // The slots last clicked or dragged over on the empty grid.
     TnPeriodoAgenda PeriodoSelecionado() const { return FPeriodo; }
 
