@@ -348,6 +348,7 @@ void TnVyrDPConsultaGeralEmpresa::DepoisConfigurar(TnFormulario& form) {
         g.Preencher = exibicao == nullptr;
         g.OrdenarPorTitulo = ordem == nullptr;
         g.TituloOrdem = QString::fromLatin1(ordem);
+        g.CaberColunas = ds == nClientDataSetSituacao;
         form.CriarGrade(aba, g);
         if (exibicao) form.ExibirParametros(aba, *exibicao);
     }

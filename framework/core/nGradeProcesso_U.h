@@ -19,6 +19,8 @@ struct TnGradeProcesso {
     // The rows come ordered by this field: its title shows it as the ordered
     // ones do (for a grid whose titles do not sort).
     QString TituloOrdem;
+    // The columns share the grid's width, each after its own width.
+    bool CaberColunas = false;
     bool SelecaoMultipla = false;
     bool Preencher = true;   // false: at the top, under a splitter
     int ColunasFixas = 0;

@@ -572,8 +572,9 @@ void TnFrmPowerParam::CriarGrade(TnTabPowerParam& aba, const TnGradeProcesso& de
         connect(g, &TnGradeDataSet::SelecaoMudou, this, [this, g, f = def.AoSelecionar] {
             if (FProcesso) f(g->LinhasSelecionadas());
         });
-    connect(g->Modelo(), &QAbstractItemModel::modelReset, g, [g] { g->Modelo()->AjustarColunas(*g); });
-    g->Modelo()->AjustarColunas(*g);
+    g->SetCaberColunas(def.CaberColunas);
+    connect(g->Modelo(), &QAbstractItemModel::modelReset, g, &TnGradeDataSet::AjustarColunas);
+    g->AjustarColunas();
     divisor->addWidget(g);
     divisor->setStretchFactor(divisor->indexOf(g), def.Preencher ? 1 : 0);
     FGrades << g;

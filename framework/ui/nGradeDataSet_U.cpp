@@ -233,8 +233,11 @@ void TnGradeDataSet::keyPressEvent(QKeyEvent* evento) {
     QTableView::keyPressEvent(evento);
 }
 
+void TnGradeDataSet::AjustarColunas() { FModelo->AjustarColunas(*this, FCaber ? viewport()->width() : 0); }
+
 void TnGradeDataSet::resizeEvent(QResizeEvent* evento) {
     QTableView::resizeEvent(evento);
+    if (FCaber) AjustarColunas();
     PosicionarFixa();
     PosicionarDetalhe();
 }

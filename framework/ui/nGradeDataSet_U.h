@@ -40,6 +40,9 @@ public:
         updateGeometry();
     }
     QSize sizeHint() const override;
+    // The columns take their widths, scaled to the grid's width when set.
+    void SetCaberColunas(bool ligado) { FCaber = ligado; }
+    void AjustarColunas();
 
     // ---- Frozen columns: the first n stay while the others scroll.
     void SetColunasFixas(int n);
@@ -78,6 +81,7 @@ private:
     bool FOrdenar = true;
     int FFixas = 0;
     int FLinhasVisiveis = 0;
+    bool FCaber = false;
     QTableView* FVistaFixa = nullptr;
     QPointer<QWidget> FDetalhe;
     int FAlturaDetalhe = 160;

@@ -289,13 +289,18 @@ int TnModeloDataSet::LarguraColuna(int coluna, const QFontMetrics& fm) const {
     return f ? LarguraCampo(*f, fm) : 80;
 }
 
-void TnModeloDataSet::AjustarColunas(QTableView& grade) {
+void TnModeloDataSet::AjustarColunas(QTableView& grade, int caber) {
     FAjustando = true;
+    QList<int> larguras;
+    int total = 0;
     for (int c = 0; c < columnCount(); ++c) {
         const TnField* f = Campo(c);
         const int lembrada = f ? FLarguras.value(f->FieldName).toInt() : 0;
-        grade.setColumnWidth(c, lembrada > 0 ? lembrada : LarguraColuna(c, grade.fontMetrics()));
+        larguras << (lembrada > 0 ? lembrada : LarguraColuna(c, grade.fontMetrics()));
+        if (!grade.isColumnHidden(c)) total += larguras.last();
     }
+    for (int c = 0; c < columnCount(); ++c)
+        grade.setColumnWidth(c, caber > 0 && total > 0 ? std::max(16, larguras[c] * caber / total) : larguras[c]);
     FAjustando = false;
 }
 

@@ -33,7 +33,8 @@ public:
     // Width of the column for its field: DisplayWidth characters, or the value's size.
     int LarguraColuna(int coluna, const QFontMetrics& fm) const;
     // Every column of the grid at the width the user left it (Larguras), else LarguraColuna.
-    void AjustarColunas(QTableView& grade);
+    // With caber > 0 the widths are scaled to fill that many pixels.
+    void AjustarColunas(QTableView& grade, int caber = 0);
     // Widths the user gave the columns, by field name; a reset of the grid keeps them.
     const QVariantMap& Larguras() const { return FLarguras; }
     void SetLarguras(const QVariantMap& larguras) { FLarguras = larguras; }

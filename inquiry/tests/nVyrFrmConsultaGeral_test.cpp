@@ -194,6 +194,9 @@ TEST_F(FrmConsultaGeral, GeralPanelShowsTheRegistrationOnItsTabs) {
     auto* situacao = geral.findChild<TnGradeDataSet*>("GradeSituacao");
     ASSERT_NE(situacao, nullptr);
     EXPECT_EQ(situacao->model()->rowCount(), 1);
+    int larguras = 0;   // the columns share the grid's width
+    for (int c = 0; c < situacao->model()->columnCount(); ++c) larguras += situacao->columnWidth(c);
+    EXPECT_NEAR(larguras, situacao->viewport()->width(), situacao->model()->columnCount());
     SalvarFigura(f, "consulta_geral_situacao.png");
 }
 
