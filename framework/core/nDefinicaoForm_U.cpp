@@ -37,6 +37,8 @@ const bool DicionarioPadrao = [] {
                                  "NOMESOCIO", {}, 4},
              TnEntradaDicionario{"CODIGOCLIENTE", "Cliente", "Informe o código do cliente", ntcLink, {}, "nKyvDCCliente",
                                  "RAZAOSOCIALCLIENTE", {}, 9},
+             TnEntradaDicionario{"CODIGOESCRIT", "Escritório", "Informe o código do escritório", ntcLink, {},
+                                 "nKyvDCEscritorio", "NOMEESCRIT", {}, 4},
              TnEntradaDicionario{"CODIGOPESSOA", "Pessoa", "Informe o código da pessoa", ntcLink, {}, "nKyvDCPessoa",
                                  "NOMEPESSOA", {}, 9},
              TnEntradaDicionario{"DDDFONEESTAB", "DDD", "Informe o DDD", ntcEdit, {}, {}, {}, {}, 4},

@@ -175,6 +175,7 @@ const TnMensagem Catalogo[] = {
      "A data de entrada não pode ser anterior à data de emissão."},
     {"nVyrSExclusaoReqEstAlmox", "Deseja realmente excluir esta requisição e seus itens?"},
     {"nVyrSExclusaoReqItemEstAlmox", "Deseja realmente excluir este item da requisição?"},
+    {"nVyrSRequisicaoNaoGravada", "Grave a requisição antes de lançar a cobrança de seus itens."},
 
     // Module entry counts
     {"nVyrSCompetDestIgualOrig", "A competência destino deve ser diferente da competência origem."},
