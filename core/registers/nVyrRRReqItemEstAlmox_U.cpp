@@ -14,8 +14,8 @@ TnRelatorio Definicao() {
     r.Ordem = QStringLiteral("NUMEROREQEST;CODIGOMATLESCRIT;SEQREQITEM");
     r.TipoFormulario = QStringLiteral("Movimento");
     r.Atividade = QStringLiteral("Almoxarifado");
-    r.CabecalhoPagina = nVyrCabecalhoColunas({{"Material", 4, 70}, {"Seq.", 76, 10, true}, {"Quantidade", 88, 28, true},
-                                              {"Cliente", 120, 46}, {"Valor Unitário", 168, 22, true}});
+    r.CabecalhoPagina = nVyrCabecalhoColunas({{"Material", 4, 66}, {"Seq.", 72, 10, true}, {"Quantidade", 84, 26, true},
+                                              {"Cliente", 114, 46}, {"Valor Unitário", 160, 30, true}});
     TnGrupoRelatorio req;
     req.Nome = QStringLiteral("Requisição");
     req.Campo = QStringLiteral("NUMEROREQEST");
@@ -31,9 +31,9 @@ TnRelatorio Definicao() {
                                                     QStringLiteral("DESCRMATLESCRIT"),
                                                     c.Valor(QStringLiteral("CODIGOMATLESCRIT")));
                         },
-                        4, 70))
-                    .Com(nRotuloCampo("SEQREQITEM", 76, 10).Direita())
-                    .Com(nRotuloCampo("QTDEMATL", 88, 28).Formatar(QStringLiteral("#,##0.###")).Direita())
+                        4, 66))
+                    .Com(nRotuloCampo("SEQREQITEM", 72, 10).Direita())
+                    .Com(nRotuloCampo("QTDEMATL", 84, 26).Formatar(QStringLiteral("#,##0.###")).Direita())
                     .Com(nRotuloExpressao(
                         [nomes](const TnContextoRelatorio& c) {
                             const QVariant cliente = c.Valor(QStringLiteral("CODIGOCLIENTE"));
@@ -41,8 +41,8 @@ TnRelatorio Definicao() {
                             return nomes->Descricao(QStringLiteral("CLIENTE"), QStringLiteral("CODIGOCLIENTE"),
                                                     QStringLiteral("RAZAOSOCIALCLIENTE"), cliente);
                         },
-                        120, 46))
-                    .Com(nRotuloCampo("VALORUNITSERVVARIAVEL", 168, 22).Formatar(QStringLiteral("#,##0.00")).Direita());
+                        114, 46))
+                    .Com(nRotuloCampo("VALORUNITSERVVARIAVEL", 160, 30).Formatar(QStringLiteral("#,##0.00")).Direita());
     return r;
 }
 

@@ -9,15 +9,18 @@ namespace {
 
 constexpr int LinhasEmBranco = 20;
 
+constexpr double Linha = 9;
+
+// The column headings, then the lines to fill in and the signatures.
 TnBandaRelatorio Linhas(bool grafico) {
-    const double fim = 9.0 * (LinhasEmBranco + 1);
+    const double fim = Linha * (LinhasEmBranco + 1);
     TnBandaRelatorio b = nBanda(ntbRodapeGrupo, fim + 20);
-    b.Com(nRotuloTexto(QStringLiteral("Material"), 0, 110).Negrito())
-        .Com(nRotuloTexto(QStringLiteral("Quantidade"), 112, 30).Negrito())
-        .Com(nRotuloTexto(QStringLiteral("Visto"), 146, 44).Negrito());
+    b.Com(nRotuloTexto(QStringLiteral("Material"), 0, 110).Vertical(2, 5).Negrito())
+        .Com(nRotuloTexto(QStringLiteral("Quantidade"), 112, 30).Vertical(2, 5).Negrito())
+        .Com(nRotuloTexto(QStringLiteral("Visto"), 146, 44).Vertical(2, 5).Negrito());
     for (int i = 1; i <= LinhasEmBranco; ++i) {
-        if (grafico) b.Linhas.append({0, 9.0 * i + 7, 0, 0.3});
-        else b.Com(nRotuloTexto(QString(95, QLatin1Char('_')), 0, 190).Vertical(9.0 * i, 5));
+        if (grafico) b.Linhas.append({0, Linha * i + 7, 0, 0.3});
+        else b.Com(nRotuloTexto(QString(95, QLatin1Char('_')), 0, 190).Vertical(Linha * i + 2, 5));
     }
     return b.Com(nRotuloTexto(QStringLiteral("Requisitante: ______________________    Almoxarifado: ______________________"),
                               0, 190)
@@ -43,7 +46,7 @@ TnRelatorio nVyrRelatorioReqBranco(const QString& titulo, bool grafico) {
                                  return QStringLiteral("Requisição Nº %1    Data: %2")
                                      .arg(c.Valor(QStringLiteral("NUMEROREQEST")).toString(),
                                           c.Valor(QStringLiteral("DATAREQ")).toDate().toString("dd/MM/yyyy"));
-                             }, 0, 190).Negrito())
+                             }, 0, 190).Vertical(1, 5).Negrito())
                         .Com(nRotuloExpressao([nomes](const TnContextoRelatorio& c) {
                                  return QStringLiteral("Usuário: %1    Departamento: %2")
                                      .arg(nomes->Descricao(QStringLiteral("USUARIO"), QStringLiteral("CODIGOUSUARIO"),
@@ -53,7 +56,7 @@ TnRelatorio nVyrRelatorioReqBranco(const QString& titulo, bool grafico) {
                                                            QStringLiteral("CODIGODPTOESCRIT"),
                                                            QStringLiteral("DESCRDPTOESCRIT"),
                                                            c.Valor(QStringLiteral("CODIGODPTOESCRIT"))));
-                             }, 0, 190).Vertical(6, 5));
+                             }, 0, 190).Vertical(7, 5));
     req.Rodape = Linhas(grafico);
     r.Grupos = {req};
     r.Detalhe = nBanda(ntbDetalhe, 0);

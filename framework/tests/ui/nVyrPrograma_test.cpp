@@ -190,3 +190,18 @@ TEST_F(Programa, DeletesARowSetsThePeriodAndClosesTheBulkCompletionAskingInItsDi
     EXPECT_TRUE(FVigia.Textos().isEmpty()) << FVigia.Textos().join("; ").toStdString();
     EXPECT_EQ(Movimentos("SITUACTAREFA = '1'"), fechadas + 1) << "the ticked movement written at the close";
 }
+
+// The tool buttons of the warehouse open their registers, each with its items under it.
+TEST_F(Programa, NotesAndRequisitionsToolButtonsOpenTheirRegisters) {
+    QStringList abertos;
+    const int r = Rodar([&](TnVyrSMenu& m) {
+        for (const char* botao : {"ToolBtnnVyrDMNotaEntrEscrit", "ToolBtnnVyrDMReqEstAlmox"}) {
+            auto* f = AbrirDoMenu<TnFrmVisDataSet>(m, botao);
+            ASSERT_NE(f, nullptr) << botao;
+            abertos << f->windowTitle() + "|" + QString::number(f->Detalhes().size());
+            Ativar(m);
+        }
+    });
+    EXPECT_EQ(r, 0);
+    EXPECT_EQ(abertos, QStringList({"Notas Entrada Escritório|1", "Requisições Almoxarifado|1"}));
+}
