@@ -186,9 +186,30 @@ TEST_F(ReqEstAlmox, RequisitionDateCarriesItsBillingRows) {
     EXPECT_FALSE(nDMSQLDataSet.PegarTemRegistro("REQITEMESTALMOX", "NUMEROREQEST", "NUMEROREQEST = 1"));
 }
 
-TEST_F(ReqEstAlmox, ClientWithTheServiceContractedIsRefused) {
+// With more than one office none is proposed: the user types the one that bills.
+TEST_F(ReqEstAlmox, SeveralOfficesLeaveTheBillingOfficeToTheUser) {
+    Executar("insert into ESCRITORIO (CODIGOESCRIT, NOMEESCRIT) values (2, 'Escritório Filial')");
+    TnClientDataSet& ds = *Itens(1).nClientDataSet;
+    ds.Append();
+    ds.FieldByName("CODIGOMATLESCRIT").SetValue(2);
+    EXPECT_TRUE(ds.FieldByName("CODIGOESCRIT").IsNull());
+    EXPECT_EQ(ds.FieldByName("CODIGOSERVICOESCRIT").AsInteger(), 5);
+    ds.FieldByName("SEQREQITEM").SetValue(1);
+    ds.FieldByName("QTDEMATL").SetAsString("2");
+    ds.FieldByName("CODIGOCLIENTE").SetValue(10);
+    ds.FieldByName("CODIGOESCRIT").SetValue(2);
+    ASSERT_EQ(Gravar(ds), "ok");
+    EXPECT_EQ(Cobrancas(), QStringList({"2/10/5/2025-03-10/1 2 x 0,75 = 1,50 CR000100020001"}));
+}
+
+TEST_F(ReqEstAlmox, ContractedServiceOrMissingRequisitionRefusesTheItem) {
     TnClientDataSet& ds = *Itens(1).nClientDataSet;
     EXPECT_EQ(Item(ds, 2, "4", 123456), "erro: " + nMensagem("nZubSClienteServicoEscrit"));
+    EXPECT_FALSE(nDMSQLDataSet.PegarTemRegistro("REQITEMESTALMOX", "NUMEROREQEST", {}));
+    EXPECT_TRUE(Cobrancas().isEmpty());
+    // A billed item of a requisition no longer stored has no date to be billed on.
+    Executar("delete from REQESTALMOX where NUMEROREQEST = 1");
+    EXPECT_EQ(Item(ds, 2, "4", 10), "erro: " + nMensagem("nVyrSRequisicaoNaoGravada"));
     EXPECT_FALSE(nDMSQLDataSet.PegarTemRegistro("REQITEMESTALMOX", "NUMEROREQEST", {}));
     EXPECT_TRUE(Cobrancas().isEmpty());
 }
