@@ -12,8 +12,6 @@ class TnVyrDPCustoFixoCustoVariavel;
 
 // The data set the report walks ("cdsRelatorio"): its sections one after the
 // other, each row with its texts already formatted.
-std::unique_ptr<TnClientDataSet>
-nVyrLinhasCustoFixoCustoVariavel(TnVyrDPCustoFixoCustoVariavel &calculo);
+std::unique_ptr<TnClientDataSet> nVyrLinhasCustoFixoCustoVariavel(TnVyrDPCustoFixoCustoVariavel& calculo);
 // The report variables of the title block: the period and the parameters.
-QVariantMap nVyrVariaveisCustoFixoCustoVariavel(
-    const TnVyrDPCustoFixoCustoVariavel &calculo);
+QVariantMap nVyrVariaveisCustoFixoCustoVariavel(const TnVyrDPCustoFixoCustoVariavel& calculo);
