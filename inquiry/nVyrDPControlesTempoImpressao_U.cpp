@@ -127,8 +127,10 @@ void Rodar(TnFDQuery& q, const QVariantMap& valores) {
     q.ExecSQL();
 }
 
+// The counting modes are radio items, the one the manager is in checked; the
+// stopwatch only shows.
 TnAction& AcaoTempo(TnActionList& lista, const char* nome, const char* caption, int index, const char* atalho,
-                    int imagem, void (TnGerenteTempoBase::*metodo)()) {
+                    int imagem, void (TnGerenteTempoBase::*metodo)(), int modo = -1) {
     TnAction& a = lista.Adicionar();
     a.Name = QLatin1String(nome);
     a.Caption = QString::fromUtf8(caption);
@@ -136,6 +138,10 @@ TnAction& AcaoTempo(TnActionList& lista, const char* nome, const char* caption, 
     a.Index = index;
     a.ShortCut = QLatin1String(atalho);
     a.ImageIndex = imagem;
+    a.GroupIndex = 1;
+    a.AutoCheck = modo >= 0;
+    const TnGerenteTempoBase* gerente = nDMConexao ? nDMConexao->GerenteTempo() : nullptr;
+    a.Checked = a.AutoCheck && (gerente ? gerente->Modo() == modo : modo == nmcAutomatico);
     // Bound to whichever manager the connection holds when it runs.
     a.OnExecute = [metodo](TnAction&) {
         if (nDMConexao && nDMConexao->GerenteTempo()) (nDMConexao->GerenteTempo()->*metodo)();
@@ -179,13 +185,15 @@ void TnVyrDPControlesTempoImpressao::GerarPrincAction(const TnClasse& Self, TnAc
     nCriarAction(lista, Self.Nome(), item, handler, Self.PegarVerificaSelecao());
     if (!nConfig().Ligado(TnConfig::ChaveTempoUso)) return;
     if (nDMConexao) nCriarGerenteTempo();
-    AcaoTempo(lista, "actControleTempoAutomatico", "Automático", 1, "Ctrl+1", 203, &TnGerenteTempoBase::Automatico)
+    AcaoTempo(lista, "actControleTempoAutomatico", "Automático", 1, "Ctrl+1", 203, &TnGerenteTempoBase::Automatico,
+              nmcAutomatico)
         .Separador = true;
     AcaoTempo(lista, "actControleTempoPararContagem", "Parar Contagem", 2, "Ctrl+2", 204,
-              &TnGerenteTempoBase::PararContagem);
-    AcaoTempo(lista, "actControleTempoContaSempre", "Conta Sempre", 3, "Ctrl+3", 205, &TnGerenteTempoBase::ContaSempre);
+              &TnGerenteTempoBase::PararContagem, nmcParada);
+    AcaoTempo(lista, "actControleTempoContaSempre", "Conta Sempre", 3, "Ctrl+3", 205, &TnGerenteTempoBase::ContaSempre,
+              nmcSempre);
     AcaoTempo(lista, "actControleTempoContaSempreConfigurado", "Conta Sempre configurado", 4, "Ctrl+4", 236,
-              &TnGerenteTempoBase::ContaSempreConfigurado);
+              &TnGerenteTempoBase::ContaSempreConfigurado, nmcSempreConfigurado);
     AcaoTempo(lista, "actControleTempoMostrartempodeusoatual", "Mostrar cronômetro do tempo de uso", 6, "Ctrl+0", 163,
               &TnGerenteTempoBase::Mostrartempodeusoatual);
 }

@@ -16,6 +16,15 @@ qint64 TnAction::GerarHash() {
     return FHash;
 }
 
+void TnAction::Execute() {
+    if (AutoCheck && GroupIndex > 0 && FLista)
+        for (int i = 0; i < FLista->Count(); ++i) {
+            TnAction& outra = (*FLista)[i];
+            if (outra.GroupIndex == GroupIndex && outra.AutoCheck) outra.Checked = &outra == this;
+        }
+    if (OnExecute) OnExecute(*this);
+}
+
 TnAction& TnActionList::Adicionar() {
     FActions.push_back(std::make_unique<TnAction>());
     FActions.back()->FLista = this;

@@ -36,6 +36,11 @@ public:
     QString VerificaSelecao;   // period parameters, "X_MAIORIGUAL;X_MENORIGUAL"
     QString NomeClasse;        // the class the action opens
     int Tag = 0;
+    // Actions of one group index above 0 with AutoCheck are radio items: the
+    // one run is checked, the others of its group unchecked.
+    int GroupIndex = 0;
+    bool AutoCheck = false;
+    bool Checked = false;
     TnExecuteHandler OnExecute;
 
     // The object code, made once by the list's hash event (nCodigoObjeto of
@@ -43,7 +48,7 @@ public:
     qint64 GerarHash();
 
     QStringList Categorias() const { return Category.split(QLatin1Char('\\'), Qt::SkipEmptyParts); }
-    void Execute() { if (OnExecute) OnExecute(*this); }
+    void Execute();
 
 private:
     friend class TnActionList;

@@ -3,6 +3,10 @@
 #pragma once
 
 #include "nDMPowerParam_U.h"
+#include "nOrdemDataSet_U.h"
+
+#include <QList>
+#include <functional>
 
 class TnClientDataSet;
 
@@ -16,4 +20,12 @@ public:
     // caller holding only a TnDMPowerParam finds it with
     // findChild<TnClientDataSet*>("nClientDataSet"). Executar fills it.
     TnClientDataSet* const nClientDataSet;
+
+    // How the windows show the grid: a row's look, the grid's hint, what a
+    // double click does (the data set on the row clicked) and the grid's
+    // context menu (the actions must outlive the form).
+    TnEstiloLinhaHook EstiloLinha;
+    QString DicaGrade;
+    std::function<void()> AoDuploClique;
+    QList<TnAction*> MenuGrade;
 };

@@ -14,6 +14,7 @@
 #include "nPacote_U.h"
 #include "nRegistroClasse_U.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -504,6 +505,8 @@ void TnFrmMenuHalvern::MontarMenu() {
     for (QMenu* m : FMenusModulo) delete m;
     FMenusModulo.clear();
     FItens.clear();
+    qDeleteAll(FGruposRadio);
+    FGruposRadio.clear();
     for (TnAction* a : nActionList.Ordenadas()) {
         if (!a->CriarMenu) continue;
         QMenu* menu = MenuDaCategoria(a->Categorias());
@@ -554,6 +557,13 @@ QAction* TnFrmMenuHalvern::CriarItem(TnAction& a, QMenu* menu) {
     if (!a.ShortCut.isEmpty()) item->setShortcut(QKeySequence::fromString(a.ShortCut, QKeySequence::PortableText));
     item->setStatusTip(a.Hint.isEmpty() ? CaptionSemNumero(a.Caption) : a.Hint);
     item->setEnabled(a.Enabled);
+    if (a.AutoCheck && a.GroupIndex > 0) {
+        item->setCheckable(true);
+        item->setChecked(a.Checked);
+        QActionGroup*& grupo = FGruposRadio[a.GroupIndex];
+        if (!grupo) grupo = new QActionGroup(this);
+        grupo->addAction(item);
+    }
     connect(item, &QAction::triggered, this, [&a] { a.Execute(); });
     FItens.insert(&a, item);
     return item;

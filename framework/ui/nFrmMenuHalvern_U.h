@@ -16,6 +16,7 @@
 #include <functional>
 
 class QAction;
+class QActionGroup;
 class QMdiArea;
 class QMenu;
 class QTimer;
@@ -163,6 +164,7 @@ private:
     QMenu* FMenuJanela = nullptr;
     QList<QMenu*> FMenusModulo;
     QHash<TnAction*, QAction*> FItens;   // menu items of the tree's actions
+    QHash<int, QActionGroup*> FGruposRadio;   // radio items by group index
     QList<QPair<QAction*, QString>> FBotoesClasse;   // tool buttons and the class each opens
     // Records usage time and printing while the menu is up (usage-time switch on).
     std::unique_ptr<TnDM> FGravadorTempo;

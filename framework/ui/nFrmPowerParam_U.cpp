@@ -232,6 +232,22 @@ QWidget* TnFrmPowerParam::MontarGrade() {
     FGrade->horizontalHeader()->setStretchLastSection(true);
     connect(modelo, &QAbstractItemModel::modelReset, this, &TnFrmPowerParam::AjustarGrade);
     connect(modelo, &QAbstractItemModel::layoutChanged, this, &TnFrmPowerParam::AjustarGrade);
+    modelo->EstiloLinha = processo->EstiloLinha;
+    FGrade->setToolTip(processo->DicaGrade);
+    connect(FGrade, &QTableView::doubleClicked, this, [this](const QModelIndex& i) {
+        auto* p = qobject_cast<TnDMPowerParamGrid*>(FProcesso);
+        if (!p || !p->AoDuploClique || !i.isValid()) return;
+        p->nClientDataSet->SetRecNo(i.row() + 1);
+        p->AoDuploClique();
+    });
+    for (TnAction* a : processo->MenuGrade) {
+        QAction* qa = new QAction(a->Caption, FGrade);
+        if (!a->ShortCut.isEmpty()) qa->setShortcut(QKeySequence::fromString(a->ShortCut, QKeySequence::PortableText));
+        qa->setShortcutContext(Qt::WidgetShortcut);
+        connect(qa, &QAction::triggered, this, [a] { a->Execute(); });
+        FGrade->addAction(qa);
+    }
+    if (!processo->MenuGrade.isEmpty()) FGrade->setContextMenuPolicy(Qt::ActionsContextMenu);
     return FGrade;
 }
 

@@ -277,3 +277,29 @@ TEST_F(ControlesTempo, TheScreenThatPrintedMapsTheFormTypeAndActivity) {
         EXPECT_EQ(e.Mensagem(), "Problema na gravação do log de impressão\r\n\r\nTipo de formulário não encontrado: Cartão");
     }
 }
+
+TEST_F(ControlesTempo, TheCountingModesAreRadioItemsOfTheConnectionsManager) {
+    nConfig().Sobrepor(TnConfig::SecaoConfiguracao, TnConfig::ChaveTempoUso, "1");
+    Gerente().ContaSempre();
+    TnActionList lista;
+    nFindClass("TnVyrDPControlesTempoImpressao")->GerarPrincAction(lista, {}, TnPerModulos{npmVyr});
+    nConfig().LimparSobreposicoes();
+    auto marcadas = [&] {
+        QStringList r;
+        for (int i = 0; i < lista.Count(); ++i)
+            if (lista[i].GroupIndex == 1)
+                r << lista[i].Name.mid(16) + (lista[i].AutoCheck ? (lista[i].Checked ? "*" : "") : "-");
+        return r.join(' ');
+    };
+    // The menu shows the mode the manager is in.
+    EXPECT_EQ(marcadas(), "Automatico PararContagem ContaSempre* ContaSempreConfigurado Mostrartempodeusoatual-");
+    lista.FindAction("actControleTempoPararContagem")->Execute();
+    EXPECT_EQ(Gerente().Modo(), nmcParada);
+    lista.FindAction("actControleTempoMostrartempodeusoatual")->Execute();
+    EXPECT_EQ(marcadas(), "Automatico PararContagem* ContaSempre ContaSempreConfigurado Mostrartempodeusoatual-");
+
+    // The recorder gone, the actions still reach the connection's manager.
+    FGravador.reset();
+    lista.FindAction("actControleTempoAutomatico")->Execute();
+    EXPECT_EQ(nDMConexao->GerenteTempo()->Modo(), nmcAutomatico);
+}
