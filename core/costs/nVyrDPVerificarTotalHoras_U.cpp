@@ -1,7 +1,10 @@
 #include "costs/nVyrDPVerificarTotalHoras_U.h"
 
 #include "nClientDataSet_U.h"
+#include "nDMDataSet_U.h"
+#include "nDMSelecao_U.h"
 #include "nDataUtil_U.h"
+#include "nFormulario_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
 #include "tasks/nVyrParamTarefa_U.h"
@@ -28,6 +31,70 @@ TnVyrDPVerificarTotalHoras::TnVyrDPVerificarTotalHoras(QObject* owner) : TnDMPow
     grupo.SetValorPadrao(QStringLiteral("1"));
     grupo.Hint = QStringLiteral("Informe se deseja agrupar por campo empresa e/ou atividade");
     Configurarfield();
+    DicaGrade = QStringLiteral("Duplo Clique para abrir o cadastro de tempo de uso");
+    EstiloLinha = &TnVyrDPVerificarTotalHoras::nDBGridColor;
+    AoDuploClique = [this] { nDBGridDblClick(); };
+    FAbrirCadastro.Name = QStringLiteral("miAbrirCadastroTempoUso");
+    FAbrirCadastro.Caption = QStringLiteral("Abrir cadastro de tempo de uso");
+    FAbrirCadastro.ShortCut = QStringLiteral("Ctrl+Return");
+    FAbrirCadastro.OnExecute = [this](TnAction&) { nDBGridDblClick(); };
+    MenuGrade = {&FAbrirCadastro};
+}
+
+TnVyrDPVerificarTotalHoras::~TnVyrDPVerificarTotalHoras() = default;
+
+void TnVyrDPVerificarTotalHoras::nDBGridColor(const TnClientDataSet& ds, int recNo, TnEstiloLinha& estilo) {
+    const int grupo = ds.ValorLinha(recNo, ds.FieldByName(QStringLiteral("Grupo")).Index()).toInt();
+    if (grupo == 2) estilo.Cor = QStringLiteral("#dadada");
+    if (grupo == 3) estilo.Cor = QStringLiteral("#dddada");
+    estilo.Negrito = grupo == 2 || grupo == 3;
+}
+
+// The module's period takes the check's for as long as the register is
+// shown (it fetches that period's rows), and the register keeps only the
+// check's user.
+void TnVyrDPVerificarTotalHoras::nDBGridDblClick() {
+    if (!FMostrarDataSetModal) return;
+    if (!FCadastro) FCadastro = CriarDM(QStringLiteral("TnVyrDMTempoUso"), nullptr, QStringLiteral("VERIFICARHORAS"));
+    auto* cadastro = dynamic_cast<TnDMDataSet*>(FCadastro.get());
+    if (!cadastro) return;
+    TnDMSelecao* selecao = nSelecaoAtiva();
+    const QString inicio = QStringLiteral("DataUso_MAIORIGUAL"), fim = QStringLiteral("DataUso_MENORIGUAL");
+    const QVariant antes[2] = {selecao ? selecao->PegarValor(inicio) : QVariant(),
+                               selecao ? selecao->PegarValor(fim) : QVariant()};
+    if (selecao) {
+        selecao->SetarValor(inicio, GetAsDate("pDataInicial"));
+        selecao->SetarValor(fim, GetAsDate("pDataFim"));
+    }
+    try {
+        AbrirCadastro(*cadastro);
+    } catch (...) {
+        if (selecao) {
+            selecao->SetarValor(inicio, antes[0]);
+            selecao->SetarValor(fim, antes[1]);
+        }
+        throw;
+    }
+    if (selecao) {
+        selecao->SetarValor(inicio, antes[0]);
+        selecao->SetarValor(fim, antes[1]);
+    }
+}
+
+void TnVyrDPVerificarTotalHoras::AbrirCadastro(TnDMDataSet& cadastro) {
+    TnClientDataSet& ds = *cadastro.nClientDataSet;
+    const int usuario = GetAsInteger("pCodigoUsuario");
+    const QDate de = GetAsDate("pDataInicial"), ate = GetAsDate("pDataFim");
+    ds.OnFilterRecord = [usuario, de, ate](TnClientDataSet& d, bool& aceito) {
+        const QDate dia = d.FieldByName(QStringLiteral("DATAUSO")).AsDate();
+        aceito = d.FieldByName(QStringLiteral("CODIGOUSUARIO")).AsInteger() == usuario && dia >= de && dia <= ate;
+    };
+    ds.SetFiltered(true);
+    if (ds.Active()) cadastro.AtualizarDados();
+    else cadastro.Abrir();
+    cadastro.SetTipoForm(ntfCadGrid);
+    FMostrarDataSetModal(cadastro);
+    cadastro.SetTipoForm(ntfCadScrollBox);
 }
 
 TnDefinicaoForm TnVyrDPVerificarTotalHoras::Definicao() {

@@ -3,7 +3,10 @@
 // the hours worked against the daily target.
 #pragma once
 
+#include "nAction_U.h"
 #include "nDMPowerParamGrid_U.h"
+
+#include <memory>
 
 class TnClientDataSet;
 
@@ -15,7 +18,13 @@ public:
 
     static TnDefinicaoForm Definicao();
 
+    ~TnVyrDPVerificarTotalHoras() override;
+
     void Executar() override;
+    // The usage-time register over the user and period of the check, modal.
+    void nDBGridDblClick();
+    // Group subtotals and day totals grey and bold.
+    static void nDBGridColor(const TnClientDataSet& ds, int recNo, TnEstiloLinha& estilo);
 
 private:
     struct TnQuebra {
@@ -32,6 +41,10 @@ private:
     void FecharGrupo(const TnQuebra& q, const QString& campoGrupo);
     void Resumir(const QVariant& meta);
 
+    void AbrirCadastro(TnDMDataSet& cadastro);
+
+    TnAction FAbrirCadastro;
+    std::unique_ptr<TnDM> FCadastro;
     qint64 FTotal = 0;
     int FDias = 0;
 };

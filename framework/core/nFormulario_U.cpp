@@ -1,6 +1,7 @@
 #include "nFormulario_U.h"
 
 TnGancho<bool(TnDMDataSet&, const std::function<void()>&)> FMostrarCadastroModal;
+TnGancho<void(TnDMDataSet&)> FMostrarDataSetModal;
 TnGancho<bool(TnDMDataSet&)> FEscolherNaConsulta;
 TnGancho<void(const QString&)> FMostrarFormModal;
 

@@ -214,6 +214,10 @@ class TnDMDataSet;
 // windows install it; without them nothing is shown.
 extern TnGancho<bool(TnDMDataSet& dm, const std::function<void()>& preparar)> FMostrarCadastroModal;
 
+// A register the caller made and opened shown modally as the user browses
+// and edits it; returns once it closed. Without the windows nothing is shown.
+extern TnGancho<void(TnDMDataSet& dm)> FMostrarDataSetModal;
+
 // A consult the caller made (filtered as it likes) shown as a chooser of one
 // row: true when the user confirmed one, the consult standing on it. The
 // windows install it; without them nothing is chosen.

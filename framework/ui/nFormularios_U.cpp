@@ -233,6 +233,17 @@ QList<QWidget*> nFormsAbertos() {
         if (a.Form) r << a.Form;
     return r;
 }
+void nMostrarDataSetModal(TnDMDataSet& dm) {
+    std::unique_ptr<TnFrmVisDataSet> f(nCriarFormDataSet(&dm, false));
+    QEventLoop laco;
+    QObject::connect(f.get(), &TnFrmVisDataSet::Fechado, &laco, &QEventLoop::quit);
+    Dimensionar(f.get());
+    f->setWindowModality(Qt::ApplicationModal);
+    f->show();
+    f->SetarFocoPrimeiro();
+    laco.exec();
+}
+
 bool nMostrarCadastroModal(TnDMDataSet& dm, const std::function<void()>& preparar) {
     std::unique_ptr<TnFrmVisDataSet> f(nCriarFormDataSet(&dm, false));
     preparar();

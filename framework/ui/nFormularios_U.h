@@ -85,6 +85,8 @@ QList<QWidget*> nFormsAbertos();
 // What FMostrarCadastroModal runs: the register's form over dm, modal, closed
 // once its save action posted; dm stays the caller's.
 bool nMostrarCadastroModal(TnDMDataSet& dm, const std::function<void()>& preparar);
+// What FMostrarDataSetModal runs.
+void nMostrarDataSetModal(TnDMDataSet& dm);
 
 // Where hosted forms go: the main window puts them in sub-windows (defined
 // with the main window). Empty: each form is a top-level window.

@@ -46,6 +46,7 @@ void nInstalarServicosJanela() {
             nShowMessage(QStringLiteral("Página de ajuda não encontrada: ") + pagina);
     };
     FMostrarCadastroModal = nMostrarCadastroModal;
+    FMostrarDataSetModal = nMostrarDataSetModal;
     FCriarGerenteTempo = [] { return std::unique_ptr<TnGerenteTempoBase>(new TnGerenteTempo); };
     FMostrarFormModal = [](const QString& nomeClasse) { ShowForm(nomeClasse, nullptr, nefModal); };
     FEscolherNaConsulta = [](TnDMDataSet& consulta) { return TnFrmConGrid::EscolherEm(consulta); };

@@ -9,7 +9,13 @@
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
+#include "nFraParametros_U.h"
+#include "nModeloDataSet_U.h"
+
+#include <QApplication>
 #include <QLineEdit>
+#include <QTableView>
+#include <QTimer>
 
 namespace {
 
@@ -94,4 +100,41 @@ TEST_F(FrmTempoUso, TheManagerCountsTheUsersWorkPerScreenActivity) {
     QStringList r;
     for (ds->First(); !ds->Eof(); ds->Next()) r << ds->Fields(0).AsString() + "=" + ds->Fields(1).AsString();
     EXPECT_EQ(r, QStringList({"3=7", "4=3"}));
+}
+
+// The check's grid marks its subtotals and opens the register over the
+// check's user and period only.
+TEST_F(FrmTempoUso, TheHoursCheckOpensTheRegisterOfItsUserAndPeriod) {
+    Executar("insert into TEMPOUSO (DATAUSO, CODIGOUSUARIO, CODIGOEMPRESA, CODIGOATIVIDADE, ORIGEMDADO, TEMPOUSO) "
+             "values ('2026-03-02', 1, 1, 3, 1, 5400), ('2026-03-03', 1, 1, 4, 2, 600), "
+             "('2026-03-03', 2, 1, 4, 2, 700), ('2026-04-01', 1, 1, 4, 2, 800)");
+    auto& f = AbrirJanela<TnFrmPowerParam>(FJanelas[0], "TnVyrDPVerificarTotalHoras", {760, 560});
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    for (const auto& [nome, valor] : {std::pair{"pDataInicial", "01/03/2026"}, {"pDataFim", "31/03/2026"},
+                                      {"pCodigoUsuario", "1"}}) {
+        TnEditor* e = f.Parametros()->Editor(nome);
+        ASSERT_NE(e, nullptr) << nome;
+        e->SetTexto(valor);
+        emit e->Alterado();
+    }
+    ASSERT_TRUE(f.Executar());
+    QTableView* grade = f.Grade();
+    ASSERT_EQ(grade->model()->rowCount(), 6);
+    EXPECT_EQ(grade->toolTip(), "Duplo Clique para abrir o cadastro de tempo de uso");
+    EXPECT_EQ(grade->model()->index(1, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(218, 218, 218));
+    EXPECT_EQ(grade->model()->index(2, 0).data(Qt::BackgroundRole).value<QBrush>().color(), QColor(221, 218, 218));
+    SalvarFigura(f, "nvyr-verificar-total-horas.png");
+
+    int linhas = -1;
+    QTimer::singleShot(0, &f, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* c = qobject_cast<TnFrmVisDataSet*>(w); c && c->isVisible()) {
+                linhas = c->DataSet()->RecordCount();
+                c->close();
+            }
+    });
+    const QPoint celula = grade->visualRect(grade->model()->index(0, 1)).center();
+    QTest::mouseClick(grade->viewport(), Qt::LeftButton, {}, celula);
+    QTest::mouseDClick(grade->viewport(), Qt::LeftButton, {}, celula);
+    EXPECT_EQ(linhas, 2);
 }
