@@ -233,31 +233,35 @@ QList<QWidget*> nFormsAbertos() {
         if (a.Form) r << a.Form;
     return r;
 }
+
+namespace {
+
+// Shows the form modally until it closes.
+void ExibirModal(TnFrmVisDataSet& f) {
+    QEventLoop laco;
+    QObject::connect(&f, &TnFrmVisDataSet::Fechado, &laco, &QEventLoop::quit);
+    Dimensionar(&f);
+    f.setWindowModality(Qt::ApplicationModal);
+    f.show();
+    f.SetarFocoPrimeiro();
+    laco.exec();
+}
+
+}  // namespace
+
 void nMostrarDataSetModal(TnDMDataSet& dm) {
     std::unique_ptr<TnFrmVisDataSet> f(nCriarFormDataSet(&dm, false));
-    QEventLoop laco;
-    QObject::connect(f.get(), &TnFrmVisDataSet::Fechado, &laco, &QEventLoop::quit);
-    Dimensionar(f.get());
-    f->setWindowModality(Qt::ApplicationModal);
-    f->show();
-    f->SetarFocoPrimeiro();
-    laco.exec();
+    ExibirModal(*f);
 }
 
 bool nMostrarCadastroModal(TnDMDataSet& dm, const std::function<void()>& preparar) {
     std::unique_ptr<TnFrmVisDataSet> f(nCriarFormDataSet(&dm, false));
     preparar();
     bool gravado = false;
-    QEventLoop laco;
-    QObject::connect(f.get(), &TnFrmVisDataSet::Gravado, &laco, [&] {
+    QObject::connect(f.get(), &TnFrmVisDataSet::Gravado, f.get(), [&] {
         gravado = true;
         f->close();
     });
-    QObject::connect(f.get(), &TnFrmVisDataSet::Fechado, &laco, &QEventLoop::quit);
-    Dimensionar(f.get());
-    f->setWindowModality(Qt::ApplicationModal);
-    f->show();
-    f->SetarFocoPrimeiro();
-    laco.exec();
+    ExibirModal(*f);
     return gravado;
 }
