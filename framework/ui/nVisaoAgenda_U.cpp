@@ -603,6 +603,11 @@ void TnVisaoAgenda::wheelEvent(QWheelEvent* e) {
 }
 
 // ---------------------------------------------------------------- painting
+void TnVisaoAgenda::changeEvent(QEvent* e) {
+    if (e->type() == QEvent::FontChange) FTitulosMes.clear();
+    QAbstractScrollArea::changeEvent(e);
+}
+
 void TnVisaoAgenda::paintEvent(QPaintEvent* e) {
     QPainter p(viewport());
     p.fillRect(e->rect(), palette().base());
@@ -723,22 +728,37 @@ void TnVisaoAgenda::PintarItem(QPainter& p, const TnItem& item, const QRect& r) 
     p.setBrush(Qt::NoBrush);
     p.setPen(selecionado ? QPen(palette().highlight().color(), 2) : QPen(QColor(0x5B, 0x7D, 0xB1), 0));
     p.drawRect(r.adjusted(0, 0, -1, -1));
-    QString texto = item.Evento.Titulo;
-    if (Mes() && !item.DiaInteiro)   // the start's minute of the day, kept by the layout
-        texto = QStringLiteral("%1:%2 ").arg(item.Topo / 60, 2, 10, QLatin1Char('0')).arg(item.Topo % 60, 2, 10, QLatin1Char('0')) + texto;
-    else if (!item.DiaInteiro)
-        texto = item.Evento.Inicio.toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') + texto;
     p.setPen(Qt::black);
     const QRect area = r.adjusted(4, 2, -3, -2);
     if (Mes()) {
-        // One line cut at the bar's end.
+        // One line cut at the bar's end, its top placed where drawText's baseline would put it.
         p.setClipRect(area);
         const QFontMetrics fm = p.fontMetrics();
-        p.drawText(area.left(), r.top() + (r.height() + fm.ascent() - fm.descent()) / 2, texto);
-    } else if (item.DiaInteiro) {
+        p.drawStaticText(area.left(), r.top() + (r.height() + fm.ascent() - fm.descent()) / 2 - fm.ascent(), TituloMes(item));
+        p.setClipping(false);
+        return;
+    }
+    QString texto = item.Evento.Titulo;
+    if (!item.DiaInteiro) texto = item.Evento.Inicio.toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') + texto;
+    if (item.DiaInteiro) {
         p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(texto, Qt::ElideRight, area.width()));
     } else {
         p.drawText(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, texto);
     }
     p.setClipping(false);
+}
+
+// A busy month repaints the same few hundred lines: shaping them is most of
+// the paint, so each is shaped once. The layout keeps the start's minute.
+const QStaticText& TnVisaoAgenda::TituloMes(const TnItem& item) const {
+    const QPair<QString, int> chave(item.Evento.Titulo, item.DiaInteiro ? -1 : item.Topo);
+    auto it = FTitulosMes.find(chave);
+    if (it != FTitulosMes.end()) return *it;
+    if (FTitulosMes.size() >= 4096) FTitulosMes.clear();
+    QString texto = item.Evento.Titulo;
+    if (!item.DiaInteiro)
+        texto = QStringLiteral("%1:%2 ").arg(item.Topo / 60, 2, 10, QLatin1Char('0')).arg(item.Topo % 60, 2, 10, QLatin1Char('0')) + texto;
+    QStaticText linha(texto);
+    linha.setTextFormat(Qt::PlainText);
+    return *FTitulosMes.insert(chave, linha);
 }

@@ -5,8 +5,10 @@
 
 #include <QAbstractScrollArea>
 #include <QDate>
+#include <QHash>
 #include <QList>
 #include <QRect>
+#include <QStaticText>
 
 #include "nModeloAgenda_U.h"
 
@@ -89,6 +91,7 @@ signals:
     void ExclusaoPedida(const QList<TnEventoAgenda>& eventos);
 
 protected:
+    void changeEvent(QEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
@@ -151,6 +154,7 @@ private:
     void PintarMais(QPainter& p) const;
     void PintarArrasto(QPainter& p) const;
     void PintarItem(QPainter& p, const TnItem& item, const QRect& r) const;
+    const QStaticText& TituloMes(const TnItem& item) const;
 
     const TnModeloAgenda* FModelo = nullptr;
     TnModoVisaoAgenda FModo = nmvaDia;
@@ -163,4 +167,7 @@ private:
     QList<QPair<qint64, int>> FSelecao;   // id and occurrence index
     TnPeriodoAgenda FPeriodo;
     TnEstadoArrasto FArrasto;
+    // The month bars' lines laid out once, by title and start minute (-1 for
+    // all-day bars), kept across reloads; a font change drops them.
+    mutable QHash<QPair<QString, int>, QStaticText> FTitulosMes;
 };
