@@ -604,7 +604,7 @@ void TnVisaoAgenda::wheelEvent(QWheelEvent* e) {
 
 // ---------------------------------------------------------------- painting
 void TnVisaoAgenda::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange) FTitulosMes.clear();
+    if (e->type() == QEvent::FontChange) FLinhasMes.clear();
     QAbstractScrollArea::changeEvent(e);
 }
 
@@ -690,7 +690,7 @@ void TnVisaoAgenda::PintarMes(QPainter& p) const {
         p.setPen(hoje ? palette().highlight().color() : dias[d].month() == mes ? palette().text().color() : Qt::gray);
         const QString numero = dias[d].day() == 1 || d == 0 ? QLocale().toString(dias[d], QStringLiteral("d MMM"))
                                                             : QString::number(dias[d].day());
-        p.drawText(cel.adjusted(4, 1, -4, 0).topLeft() + QPoint(0, p.fontMetrics().ascent() + 1), numero);
+        p.drawStaticText(cel.topLeft() + QPoint(4, 2), LinhaMes(numero));
     }
 }
 
@@ -734,7 +734,9 @@ void TnVisaoAgenda::PintarItem(QPainter& p, const TnItem& item, const QRect& r) 
         // One line cut at the bar's end, its top placed where drawText's baseline would put it.
         p.setClipRect(area);
         const QFontMetrics fm = p.fontMetrics();
-        p.drawStaticText(area.left(), r.top() + (r.height() + fm.ascent() - fm.descent()) / 2 - fm.ascent(), TituloMes(item));
+        const int topo = r.top() + (r.height() + fm.ascent() - fm.descent()) / 2 - fm.ascent();
+        // The layout keeps a timed event's start minute in Topo.
+        p.drawStaticText(area.left(), topo, LinhaMes(item.Evento.Titulo, item.DiaInteiro ? -1 : item.Topo));
         p.setClipping(false);
         return;
     }
@@ -749,16 +751,14 @@ void TnVisaoAgenda::PintarItem(QPainter& p, const TnItem& item, const QRect& r) 
 }
 
 // A busy month repaints the same few hundred lines: shaping them is most of
-// the paint, so each is shaped once. The layout keeps the start's minute.
-const QStaticText& TnVisaoAgenda::TituloMes(const TnItem& item) const {
-    const QPair<QString, int> chave(item.Evento.Titulo, item.DiaInteiro ? -1 : item.Topo);
-    auto it = FTitulosMes.find(chave);
-    if (it != FTitulosMes.end()) return *it;
-    if (FTitulosMes.size() >= 4096) FTitulosMes.clear();
-    QString texto = item.Evento.Titulo;
-    if (!item.DiaInteiro)
-        texto = QStringLiteral("%1:%2 ").arg(item.Topo / 60, 2, 10, QLatin1Char('0')).arg(item.Topo % 60, 2, 10, QLatin1Char('0')) + texto;
-    QStaticText linha(texto);
+// the paint, so each is shaped once.
+const QStaticText& TnVisaoAgenda::LinhaMes(const QString& texto, int minuto) const {
+    const QPair<QString, int> chave(texto, minuto);
+    auto it = FLinhasMes.find(chave);
+    if (it != FLinhasMes.end()) return *it;
+    if (FLinhasMes.size() >= 4096) FLinhasMes.clear();
+    QStaticText linha(minuto < 0 ? texto
+                                 : QStringLiteral("%1:%2 ").arg(minuto / 60, 2, 10, QLatin1Char('0')).arg(minuto % 60, 2, 10, QLatin1Char('0')) + texto);
     linha.setTextFormat(Qt::PlainText);
-    return *FTitulosMes.insert(chave, linha);
+    return *FLinhasMes.insert(chave, linha);
 }

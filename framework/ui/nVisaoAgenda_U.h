@@ -154,7 +154,7 @@ private:
     void PintarMais(QPainter& p) const;
     void PintarArrasto(QPainter& p) const;
     void PintarItem(QPainter& p, const TnItem& item, const QRect& r) const;
-    const QStaticText& TituloMes(const TnItem& item) const;
+    const QStaticText& LinhaMes(const QString& texto, int minuto = -1) const;
 
     const TnModeloAgenda* FModelo = nullptr;
     TnModoVisaoAgenda FModo = nmvaDia;
@@ -167,7 +167,7 @@ private:
     QList<QPair<qint64, int>> FSelecao;   // id and occurrence index
     TnPeriodoAgenda FPeriodo;
     TnEstadoArrasto FArrasto;
-    // The month bars' lines laid out once, by title and start minute (-1 for
-    // all-day bars), kept across reloads; a font change drops them.
-    mutable QHash<QPair<QString, int>, QStaticText> FTitulosMes;
+    // The month view's lines laid out once, by text and the start minute put
+    // before it (-1: none), kept across reloads; a font change drops them.
+    mutable QHash<QPair<QString, int>, QStaticText> FLinhasMes;
 };
