@@ -25,12 +25,12 @@ TnEventoAgenda Evento(qint64 id, const QDate& dia, QTime de, QTime ate, const QS
     return ev;
 }
 
-TnModeloAgenda Modelo() {
+TnModeloAgenda Modelo(const QString& balanco = "Balanço") {
     TnModeloAgenda m;
     TnEventoAgenda reuniao = Evento(1, Quarta, QTime(9, 0), QTime(10, 0), "Reunião com cliente");
     reuniao.CorLabel = nCorLabelConcluido;
     m.Adicionar(reuniao);
-    m.Adicionar(Evento(2, Quarta, QTime(14, 0), QTime(15, 30), "Balanço"));
+    m.Adicionar(Evento(2, Quarta, QTime(14, 0), QTime(15, 30), balanco));
     m.Adicionar(Evento(3, Quarta, QTime(14, 30), QTime(16, 0), "Folha # 12"));
     m.Adicionar(Evento(5, Quarta, QTime(16, 0), QTime(17, 0), "Depois da sobreposição"));
     TnEventoAgenda feriado = Evento(4, Quarta.addDays(-2), QTime(0, 0), QTime(0, 0), "Congresso");
@@ -59,10 +59,36 @@ struct Visao {
     QRect R(qint64 id, int indice = -1) const { return v.RetanguloEvento(id, indice); }
     QWidget* Vp() const { return v.viewport(); }
     QTime Hora(const QPoint& p) const { return v.HorarioEm(p).time(); }
+    QImage Foto(qint64 id) const { return v.viewport()->grab(R(id)).toImage(); }
     void Foto(const char* nome) { ASSERT_TRUE(v.grab().save(QStringLiteral(NVYR_BUILD_DIR "/") + nome)); }
 };
 
 }   // namespace
+
+// The month view keeps its lines shaped across reloads: a renamed event and
+// a new font must still show as a view painting them the first time does.
+TEST(VisaoAgenda, MonthViewShowsARenamedEventAndANewFontAsAFreshViewDoes) {
+    Visao t(nmvaMes);
+    const QImage antes = t.Foto(2);
+    t.modelo = Modelo("Balancete anual");
+    t.v.Recarregar();
+    Visao renomeada(nmvaMes);
+    renomeada.modelo = Modelo("Balancete anual");
+    renomeada.v.Recarregar();
+    EXPECT_NE(t.Foto(2), antes);
+    EXPECT_EQ(t.Foto(2), renomeada.Foto(2));
+
+    QFont fonte = t.v.font();
+    fonte.setPointSize(fonte.pointSize() + 3);
+    fonte.setBold(true);
+    t.v.setFont(fonte);
+    Visao nova(nmvaMes);
+    nova.modelo = Modelo("Balancete anual");
+    nova.v.setFont(fonte);
+    nova.v.Recarregar();
+    EXPECT_NE(t.Foto(2), renomeada.Foto(2));
+    EXPECT_EQ(t.Foto(2), nova.Foto(2));
+}
 
 TEST(VisaoAgenda, DayViewPlacesEventsOnTheTimeScaleOverlapsSideBySideAllDayOnTop) {
     Visao t(nmvaDia);
