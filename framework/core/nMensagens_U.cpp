@@ -135,6 +135,10 @@ const TnMensagem Catalogo[] = {
     {"nVyrSApontCompetExiste", "Já existe apontamento para esta competência. Deseja substituí-lo?"},
     {"nVyrSCompetSemDados", "Nenhum lançamento encontrado para a competência."},
 
+    // Monthly cost follow-up
+    {"nVyrSDataInicialMaiorFinal", "Data inicial não pode ser maior que a data final. Verifique!"},
+    {"nVyrSConsultaNaoExecutada", "Execute a consulta antes de imprimir os dados."},
+
     // Documents
     {"nVyrSPaginaInternet", "Informe o tipo de documento para abrir sua página na internet."},
     {"nVyrSDataEmissaoInvalida", "A data de emissão não pode ser anterior à data de solicitação."},

@@ -15,6 +15,7 @@
 #include "nFrmSelecao_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nGerenteTempo_U.h"
+#include "nMostrarRelatorio_U.h"
 #include "nPaginaInternet_U.h"
 #include "nPowerParam_U.h"
 #include "nProgresso_U.h"
@@ -57,5 +58,11 @@ void nInstalarServicosJanela() {
         destino.Dono = &dm;
         destino.Parent = janela;
         ShowReport(relatorio, {}, dados, destino);
+    };
+    FMostrarRelatorio = [](const TnRelatorio& relatorio, const QVariantMap& parametros,
+                           const QMap<QString, TnClientDataSet*>& dados, TnDM* dono) {
+        TnDestinoRelatorio destino = TnDestinoRelatorio::Preview();
+        destino.Dono = dono;
+        ShowReport(relatorio, parametros, dados, destino);
     };
 }

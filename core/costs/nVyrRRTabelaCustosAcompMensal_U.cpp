@@ -1,0 +1,11 @@
+// Report "Demonstrativo de Custos - Acompanhamento Mensal": the inquiry's grid, one column per month.
+#include "costs/nVyrRelatorioAcompMensal_U.h"
+#include "nRegistroRelatorio_U.h"
+
+namespace {
+
+TnRelatorio Definicao() { return nVyrRelatorioAcompMensalBase(QStringLiteral("Demonstrativo de Custos - Acompanhamento Mensal")); }
+
+}  // namespace
+
+N_REGISTRAR_RELATORIO(nVyrRRTabelaCustosAcompMensal, &Definicao)
