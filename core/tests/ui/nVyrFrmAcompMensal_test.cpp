@@ -61,7 +61,7 @@ TEST_F(FrmAcompMensal, BothInquiriesRunAndShowTheirDemonstrativo) {
     } casos[] = {
         {"TnVyrDPConsultaCustoAcompMensal", "TnFrmConsultaCustoAcompMensal", "Custo Fixo com Margem Lucro",
          "nvyr-CustoAcompMensal.png",
-         {"Análise Custos Tempo - Acompanhamento Mensal", "Empresa Nome 01/2024 02/2024 03/2024 Média Hon.03/2024",
+         {"Análise Custos Tempo - Acompanhamento Mensal", "Empresa Nome 01/2024 02/2024 03/2024 Média", "Hon.03/2024",
           "1 Padaria Modelo 110,00 55,00 0,00 55,00 450,00", "TOTAL 310,00 55,00 300,00 221,67 450,00"}},
         {"TnVyrDPConsultaTabelaCustosAcompMensal", "TnFrmConsultaTabelaCustosAcompMensal", "Fixo+Variável",
          "nvyr-TabelaCustosAcompMensal.png",
