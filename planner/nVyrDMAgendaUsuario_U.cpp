@@ -117,6 +117,7 @@ TnVyrDMAgendaUsuario::~TnVyrDMAgendaUsuario() { FOnPodeAvisarAgenda = nullptr; }
 
 void TnVyrDMAgendaUsuario::DataModuleCreate() {
     TnDMClientDataSet::DataModuleCreate();
+    setProperty("ClasseForm", QStringLiteral("TnVyrFMAgendaUsuario"));
     FProduto = PegarProduto();
     if (FProduto == nProdutoImobiliario) nClientDataSet->RemoverCampo(QStringLiteral("CODIGOCONTATO"));
     CriarFieldsHalvernImobiliario();
@@ -522,17 +523,42 @@ void TnVyrDMAgendaUsuario::ConcluirSerieAteAtual(const TnEventoAgenda& evento, i
     }
 }
 
-// The row in edit takes the value and is posted; a refusal cancels it.
-void TnVyrDMAgendaUsuario::PostarConclusao(int valor, const std::function<void()>& preencher) {
+// The row in edit is filled and posted; a refusal cancels it.
+void TnVyrDMAgendaUsuario::Postar(const std::function<void()>& preencher) {
     try {
-        if (preencher) preencher();
-        Campo("LABELCOR").SetValue(getColor(valor));
-        Campo("CONCLUIDA").SetValue(valor ? QStringLiteral("1") : QStringLiteral("0"));
+        preencher();
         nClientDataSet->Post();
     } catch (...) {
         if (nClientDataSet->State() != dsBrowse) nClientDataSet->Cancel();
         throw;
     }
+}
+
+void TnVyrDMAgendaUsuario::PostarConclusao(int valor, const std::function<void()>& preencher) {
+    Postar([&] {
+        if (preencher) preencher();
+        Campo("LABELCOR").SetValue(getColor(valor));
+        Campo("CONCLUIDA").SetValue(valor ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+}
+
+void TnVyrDMAgendaUsuario::MoverEvento(const TnEventoAgenda& evento, const QDateTime& inicio, const QDateTime& fim) {
+    auto periodo = [&] {
+        Campo("DATAHORAINICIO").SetValue(inicio);
+        Campo("DATAHORAFIM").SetValue(fim);
+    };
+    if (evento.Tipo == nteOcorrencia) {
+        nClientDataSet->Append();
+        return Postar([&] {
+            PreencherOcorrencia(evento);
+            periodo();
+        });
+    }
+    if (!nClientDataSet->Locate(QStringLiteral("CODIGOUSUARIOORIG;SEQAGENDA"),
+                                {evento.Campo(QStringLiteral("CODIGOUSUARIOORIG")), evento.Id}))
+        throw EnErro(QStringLiteral("O compromisso %1 não está na agenda listada.").arg(evento.Id));
+    nClientDataSet->Edit();
+    Postar(periodo);
 }
 
 // The record through the register's post, so its rights, checks and group
@@ -560,19 +586,21 @@ void TnVyrDMAgendaUsuario::GravarConclusao(qint64 origem, qint64 seq, int valor,
 // A computed occurrence stored as a record of its own (type 4) with the value.
 void TnVyrDMAgendaUsuario::GravarOcorrencia(const TnEventoAgenda& ocorrencia, int valor) {
     nClientDataSet->Append();
-    PostarConclusao(valor, [&] {
-        for (auto it = ocorrencia.Campos.cbegin(); it != ocorrencia.Campos.cend(); ++it)
-            if (it.key() != QLatin1String("CODIGOUSUARIOORIG") && it.key() != QLatin1String("SEQAGENDA"))
-                if (TnField* f = nClientDataSet->FindField(it.key())) f->SetValue(it.value());
-        Campo("TITULOTAREFA").SetValue(ocorrencia.Titulo);
-        Campo("DATAHORAINICIO").SetValue(ocorrencia.Inicio);
-        Campo("DATAHORAFIM").SetValue(ocorrencia.Fim);
-        Campo("OPCAOTAREFA").SetValue(ocorrencia.DiaInteiro ? nOpcaoDiaInteiro : 0);
-        Campo("TIPOTAREFA").SetValue(nteOcorrenciaGravada);
-        Campo("SEQAGENDAPAI").SetValue(ocorrencia.IdPai);
-        Campo("INDICERECORRENCIATAREFA").SetValue(ocorrencia.IndiceRecorrencia);
-        Campo("INFORECORRENCIATAREFA").Clear();
-    });
+    PostarConclusao(valor, [&] { PreencherOcorrencia(ocorrencia); });
+}
+
+void TnVyrDMAgendaUsuario::PreencherOcorrencia(const TnEventoAgenda& ocorrencia) {
+    for (auto it = ocorrencia.Campos.cbegin(); it != ocorrencia.Campos.cend(); ++it)
+        if (it.key() != QLatin1String("CODIGOUSUARIOORIG") && it.key() != QLatin1String("SEQAGENDA"))
+            if (TnField* f = nClientDataSet->FindField(it.key())) f->SetValue(it.value());
+    Campo("TITULOTAREFA").SetValue(ocorrencia.Titulo);
+    Campo("DATAHORAINICIO").SetValue(ocorrencia.Inicio);
+    Campo("DATAHORAFIM").SetValue(ocorrencia.Fim);
+    Campo("OPCAOTAREFA").SetValue(ocorrencia.DiaInteiro ? nOpcaoDiaInteiro : 0);
+    Campo("TIPOTAREFA").SetValue(nteOcorrenciaGravada);
+    Campo("SEQAGENDAPAI").SetValue(ocorrencia.IdPai);
+    Campo("INDICERECORRENCIATAREFA").SetValue(ocorrencia.IndiceRecorrencia);
+    Campo("INFORECORRENCIATAREFA").Clear();
 }
 
 N_REGISTRAR_CLASSE(TnVyrDMAgendaUsuario)

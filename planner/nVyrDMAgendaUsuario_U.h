@@ -19,6 +19,8 @@ public:
     static TnDefinicaoForm Definicao();
 
     void DataModuleCreate() override;
+    // The code of the user logged in on the register's connection.
+    int UsuarioLogado() const;
 
     // The period the listing holds besides every series: the first day shown
     // and the day after the last (the agenda screen and the reminder set it).
@@ -53,6 +55,11 @@ public:
     void ConcluirEvento(const TnEventoAgenda& evento, int valor);
     void ConcluirSerie(const TnEventoAgenda& evento, int valor);
     void ConcluirSerieAteAtual(const TnEventoAgenda& evento, int valor);
+    // The appointment moved to a new period through the register's post: a
+    // record of its own is rewritten, a computed occurrence becomes a stored one.
+    void MoverEvento(const TnEventoAgenda& evento, const QDateTime& inicio, const QDateTime& fim);
+    // The row being inserted takes a computed occurrence's values as a stored one (type 4).
+    void PreencherOcorrencia(const TnEventoAgenda& ocorrencia);
 
 protected:
     void PrepararSQL(QString& sql) override;
@@ -70,7 +77,6 @@ private:
     // Outside the standard edition: the person and property fields, read by the statement.
     void CriarFieldsHalvernImobiliario();
     void PrepararCamposSql();
-    int UsuarioLogado() const;
     TnDMConexao& Conexao() const;
     void ChecarDireitos(bool inserindo) const;
     QList<int> UsuariosExistentes(const QString& lista) const;
@@ -82,6 +88,7 @@ private:
     void PostarConclusao(int valor, const std::function<void()>& preencher);
     void GravarConclusao(qint64 origem, qint64 seq, int valor, const TnEventoAgenda* serie = nullptr);
     void GravarOcorrencia(const TnEventoAgenda& ocorrencia, int valor);
+    void Postar(const std::function<void()>& preencher);
     const TnEventoAgenda& SerieDe(const TnModeloAgenda& modelo, const TnEventoAgenda& evento) const;
 
     TnDataSetState FStateDataSet = dsBrowse;

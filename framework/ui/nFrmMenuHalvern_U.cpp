@@ -381,6 +381,26 @@ TnFrmMenuHalvern::~TnFrmMenuHalvern() {
 
 TnFrmMenuHalvern* TnFrmMenuHalvern::Principal() { return MenuPrincipal; }
 
+namespace {
+int PausasTimer = 0;
+bool TimerEstavaLigado = false;
+}  // namespace
+
+TnPausaTimerMenu::TnPausaTimerMenu() {
+    if (PausasTimer++ > 0) return;
+    TnFrmMenuHalvern* m = TnFrmMenuHalvern::Principal();
+    TimerEstavaLigado = m && m->nTimer->isActive();
+    if (m) m->nTimer->stop();
+}
+
+TnPausaTimerMenu::~TnPausaTimerMenu() {
+    if (--PausasTimer > 0) return;
+    if (TnFrmMenuHalvern* m = TnFrmMenuHalvern::Principal(); m && TimerEstavaLigado) m->nTimer->start();
+    TimerEstavaLigado = false;
+}
+
+int TnPausaTimerMenu::Pausas() { return PausasTimer; }
+
 void TnFrmMenuHalvern::TornarPrincipal() {
     MenuPrincipal = this;
     FHospedarForm = [this](QWidget* form) { Hospedar(form); };

@@ -172,3 +172,15 @@ private:
 
 // Runs the program's menu's ConfigurarVisualMenu, when there is one.
 void nAtualizarVisualMenu();
+
+// While one lives the main menu's timer is off (no agenda warning while
+// appointments are being changed); when the last one goes, a timer that was
+// running is switched on again, once.
+class TnPausaTimerMenu {
+public:
+    TnPausaTimerMenu();
+    ~TnPausaTimerMenu();
+    TnPausaTimerMenu(const TnPausaTimerMenu&) = delete;
+    TnPausaTimerMenu& operator=(const TnPausaTimerMenu&) = delete;
+    static int Pausas();
+};
