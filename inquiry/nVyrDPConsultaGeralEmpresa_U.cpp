@@ -60,6 +60,9 @@ const char* const SqlSituacao =
 const char* const TiposInscr = "CPF=1;CNPJ=2;CNO=3";
 const char* const TiposRegist = "Junta Comercial=1;Cartório=2;OAB=3";
 const char* const NaoSim = "Não=0;Sim=1";
+// A contact's further phone, then the contact of the company, of a branch, of a partner.
+enum TnTipoContato { tcOutroFone = 0, tcEmpresa = 1, tcFilial = 2, tcSocio = 3 };
+const char* const TiposContato = " =0;Empresa=1;Filial=2;Sócio=3";
 
 // How a column of the branch or partner tables shows: in the grid, in the
 // display under it, or only kept for the rules.
@@ -298,8 +301,9 @@ TnVyrDPConsultaGeralEmpresa::TnVyrDPConsultaGeralEmpresa(QObject* owner) : TnDMP
     nClientDataSetSituacao->setObjectName(QStringLiteral("Situacao"));
     Montar(*nClientDataSetEstab, npqPowerParamEstab, ColunasEstab);
     Montar(*nClientDataSetSocio, npqPowerParamSocio, ColunasSocio);
-    Campos(*nClientDataSetContato, {{"TIPOCONTATO", "Tipo Contato", 10},
-                                    {"CONTATOCODIGO", "Contato", 8},
+    nVyrCampoPainel(*nClientDataSetContato, "TIPOCONTATO", ftSmallint, "Tipo Contato", 10).Definicao.NomesValores =
+        Lista(TiposContato);
+    Campos(*nClientDataSetContato, {{"CONTATOCODIGO", "Contato", 8},
                                     {"CONTATONOME", "Nome", 30},
                                     {"CONTATOEMAIL", "E-mail", 30},
                                     {"TELEFONE", "Telefone", 20},
@@ -448,14 +452,12 @@ void TnVyrDPConsultaGeralEmpresa::CarregarContatos(int empresa) {
             const QString codigo = Texto(*c, "CODIGOCONTATO");
             const bool outroFone = codigo == anterior;
             anterior = codigo;
-            QString tipo;
-            if (!outroFone) {
-                tipo = !Nulo(*c, "CODIGOSOCIO")   ? QStringLiteral("Sócio")
-                       : !Nulo(*c, "CODIGOESTAB") ? QStringLiteral("Filial")
-                                                  : QStringLiteral("Empresa");
-            }
+            const TnTipoContato tipo = outroFone                   ? tcOutroFone
+                                       : !Nulo(*c, "CODIGOSOCIO") ? tcSocio
+                                       : !Nulo(*c, "CODIGOESTAB") ? tcFilial
+                                                                  : tcEmpresa;
             nVyrAnexarLinha(ds, *c,
-                            {{"TIPOCONTATO", tipo},
+                            {{"TIPOCONTATO", int(tipo)},
                              {"CONTATOCODIGO", outroFone ? QString() : codigo},
                              {"CONTATONOME", outroFone ? QString() : Texto(*c, "NOMECONTATO")},
                              {"CONTATOEMAIL", outroFone ? QString() : Texto(*c, "EMAIL")},

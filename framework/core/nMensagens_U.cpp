@@ -43,6 +43,7 @@ const TnMensagem Catalogo[] = {
     {"nFwSOperacaoCancelada", "Operação cancelada pelo usuário."},
     {"nFwSPaginaInternetInvalida",
      "\"%1\" não é o endereço de uma página da internet. Informe um endereço http ou https."},
+    {"nFwSEmailInvalido", "\"%1\" não é um endereço de e-mail."},
 
     // Period selection
     {"nVyrSPeriodoSelecaoInvalido", "Período inválido: a data final é anterior à data inicial."},

@@ -38,9 +38,28 @@ QUrl nEnderecoPaginaInternet(const QString& texto) {
     return url;
 }
 
-void nAbrirPaginaInternet(const QString& texto) {
-    const QUrl url = nEnderecoPaginaInternet(texto);
+QUrl nEnderecoEmail(const QString& texto) {
+    const QString t = texto.trimmed();
+    if (t.isEmpty()) return {};
+    static const QRegularExpression endereco(
+        QStringLiteral("^[^@\\s,;:?&<>\"'()\\[\\]/\\\\%]+@[A-Za-z0-9-]+(\\.[A-Za-z0-9-]+)*$"));
+    if (!endereco.match(t).hasMatch()) throw EnErro(nMensagem(QStringLiteral("nFwSEmailInvalido"), t));
+    QUrl url;
+    url.setScheme(QStringLiteral("mailto"));
+    url.setPath(t);
+    return url;
+}
+
+namespace {
+
+void Abrir(const QUrl& url) {
     if (url.isEmpty()) return;
-    if (!FAbrirUrl) throw EnErro(QStringLiteral("Não há navegador disponível para abrir %1.").arg(url.toString()));
+    if (!FAbrirUrl) throw EnErro(QStringLiteral("Não há programa disponível para abrir %1.").arg(url.toString()));
     FAbrirUrl(url);
 }
+
+}  // namespace
+
+void nAbrirPaginaInternet(const QString& texto) { Abrir(nEnderecoPaginaInternet(texto)); }
+
+void nAbrirEmail(const QString& texto) { Abrir(nEnderecoEmail(texto)); }

@@ -1,5 +1,6 @@
-// Web pages a screen opens for the user: only http and https addresses, handed
-// to the desktop's own handler, which the windows install.
+// Web pages and e-mail addresses a screen opens for the user: only http and
+// https pages and single mail addresses, handed to the desktop's own handler,
+// which the windows install.
 #pragma once
 
 #include "nGancho_U.h"
@@ -16,5 +17,14 @@ QUrl nEnderecoPaginaInternet(const QString& texto);
 // Opens the page in the default browser; nothing for an empty text.
 void nAbrirPaginaInternet(const QString& texto);
 
-// How a page is opened: the windows install the desktop's URL handler.
+// The "mailto:" address of one e-mail address: any other text (a second
+// address, a header such as "?attach=", another scheme, blanks) is refused
+// with EnErro; an empty text answers an empty address.
+QUrl nEnderecoEmail(const QString& texto);
+
+// Opens a new mail to the address in the desktop's mail program; nothing for
+// an empty text.
+void nAbrirEmail(const QString& texto);
+
+// How a page or a mail is opened: the windows install the desktop's URL handler.
 extern TnGancho<void(const QUrl&)> FAbrirUrl;

@@ -82,6 +82,7 @@ TEST(Mensagens, PlaceholdersMatchTheirCallers) {
         {"nVyrSSemUnidadeMedidaConversao", 2},
         {"nVyrSUsuarioNaoCadastrado", 1},
         {"nFwSPaginaInternetInvalida", 1},
+        {"nFwSEmailInvalido", 1},
         {"nVyrSDoctoEstabRecusado", 4},
         {"nVyrSAgendaConflito", 1},
         {"nVyrSAgendaUsuariosInvalidos", 1},

@@ -1,6 +1,6 @@
 // Web pages a screen opens: http and https addresses only, a bare host taken
 // as http, anything that names this machine refused before it reaches the
-// desktop's handler.
+// desktop's handler; mails to one address only.
 #include "nExcecao_U.h"
 #include "nPaginaInternet_U.h"
 
@@ -39,13 +39,48 @@ TEST(PaginaInternet, OnlyWebAddressesAreOpened) {
     }
 }
 
+// A mail opens to one address: nothing that adds a recipient, a header or an
+// attachment reaches the mail program.
+TEST(PaginaInternet, OnlySingleMailAddressesAreOpened) {
+    const struct {
+        const char* Texto;
+        const char* Endereco;   // nullptr: refused
+    } casos[] = {
+        {"fiscal@escritorio.com.br", "mailto:fiscal@escritorio.com.br"},
+        {"  bia.souza+nf@padaria  ", "mailto:bia.souza+nf@padaria"},
+        {"", ""},
+        {"fiscal@escritorio.com.br?attach=/etc/passwd", nullptr},
+        {"a@x.com,b@y.com", nullptr},
+        {"a@x.com;b@y.com", nullptr},
+        {"mailto:a@x.com", nullptr},
+        {"Bia <bia@x.com>", nullptr},
+        {"bia@x.com&cc=c@y.com", nullptr},
+        {"bia%40x.com@y", nullptr},
+        {"sem arroba", nullptr},
+        {"@x.com", nullptr},
+        {"bia@", nullptr},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        if (!c.Endereco) {
+            EXPECT_THROW(nEnderecoEmail(QString::fromUtf8(c.Texto)), EnErro);
+            continue;
+        }
+        EXPECT_EQ(nEnderecoEmail(QString::fromUtf8(c.Texto)).toString(), QString::fromUtf8(c.Endereco));
+    }
+}
+
 TEST(PaginaInternet, OpensThroughTheInstalledHandlerOnly) {
     QStringList abertos;
     FAbrirUrl = [&abertos](const QUrl& url) { abertos << url.toString(); };
     nAbrirPaginaInternet("www.receita.gov.br");
     nAbrirPaginaInternet("");
+    nAbrirEmail("fiscal@escritorio.com.br");
+    nAbrirEmail(" ");
     EXPECT_THROW(nAbrirPaginaInternet("/bin/sh"), EnErro);
-    EXPECT_EQ(abertos, QStringList({"http://www.receita.gov.br"}));
+    EXPECT_THROW(nAbrirEmail("a@x.com?attach=/etc/passwd"), EnErro);
+    EXPECT_EQ(abertos, QStringList({"http://www.receita.gov.br", "mailto:fiscal@escritorio.com.br"}));
     FAbrirUrl = nullptr;
     EXPECT_THROW(nAbrirPaginaInternet("www.receita.gov.br"), EnErro);
+    EXPECT_THROW(nAbrirEmail("fiscal@escritorio.com.br"), EnErro);
 }

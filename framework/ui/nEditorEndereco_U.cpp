@@ -1,6 +1,9 @@
 #include "nEditorEndereco_U.h"
 
-#include <QDesktopServices>
+#include "nExcecao_U.h"
+#include "nFormularios_U.h"
+#include "nPaginaInternet_U.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QToolButton>
@@ -33,16 +36,15 @@ QSize TnEditorEndereco::sizeHint() const {
     return {fontMetrics().averageCharWidth() * caracteres + FBotao->sizeHint().width() + 14, FEdit->sizeHint().height()};
 }
 
-QUrl TnEditorEndereco::Endereco() const {
-    const QString t = FEdit->text().trimmed();
-    if (t.isEmpty()) return {};
-    if (FDescricao.Controle == ntcActEmail) return QUrl(QStringLiteral("mailto:") + t);
-    return QUrl::fromUserInput(t);
-}
-
 void TnEditorEndereco::Abrir() {
-    const QUrl url = Endereco();
-    if (url.isValid()) QDesktopServices::openUrl(url);
+    try {
+        if (FDescricao.Controle == ntcActEmail)
+            nAbrirEmail(FEdit->text());
+        else
+            nAbrirPaginaInternet(FEdit->text());
+    } catch (const EnErro& e) {
+        nMostrarMensagem(this, e.Mensagem());
+    }
 }
 
 QString TnEditorEndereco::Texto() const { return FEdit->text(); }

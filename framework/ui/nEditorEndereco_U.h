@@ -3,8 +3,6 @@
 
 #include "nEditor_U.h"
 
-#include <QUrl>
-
 class QLineEdit;
 class QToolButton;
 
@@ -20,8 +18,8 @@ public:
     void Configurar(const TnDescricaoEditor& descricao) override;
     QSize sizeHint() const override;
 
-    // What the button opens: "mailto:" for an address, "https://" added to a bare page.
-    QUrl Endereco() const;
+    // The button: a new mail to the address, or the page in the browser,
+    // through the framework's checked openers; a refused text is shown.
     void Abrir();
 
 private:

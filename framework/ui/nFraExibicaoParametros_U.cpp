@@ -9,12 +9,26 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "nEditorEndereco_U.h"
 #include "nPowerParam_U.h"
 
 namespace {
 
 bool Longo(TnTipoControle tipo) {
     return tipo == ntcMemo || tipo == ntcHtml || tipo == ntcRichEdit || tipo == ntcDBRichEditJedi;
+}
+
+bool Endereco(TnTipoControle tipo) { return tipo == ntcActEmail || tipo == ntcActHomePage; }
+
+// An e-mail or a web page read-only, with the button that opens it.
+TnEditorEndereco* EditorEndereco(const TnItemPowerParam& item) {
+    auto* e = new TnEditorEndereco;
+    TnDescricaoEditor d;
+    d.Controle = item.CtrlType;
+    d.Nome = item.Nome;
+    e->Configurar(d);
+    e->SetSomenteLeitura(true);
+    return e;
 }
 
 QString TextoItem(const TnItemPowerParam& item) {
@@ -59,6 +73,10 @@ void TnFraExibicaoParametros::Montar() {
             valor = texto;
             longo = true;
             FGrade->setRowStretch(linha, 1);
+        } else if (Endereco(item.CtrlType)) {
+            TnEditorEndereco* e = EditorEndereco(item);
+            e->Foco()->installEventFilter(this);
+            valor = e;
         } else {
             auto* texto = new QLineEdit;
             texto->setReadOnly(true);
@@ -89,6 +107,8 @@ void TnFraExibicaoParametros::Atualizar() {
             linha->setCursorPosition(0);
         } else if (auto* memo = qobject_cast<QPlainTextEdit*>(w); memo && memo->toPlainText() != texto) {
             memo->setPlainText(texto);
+        } else if (auto* editor = qobject_cast<TnEditor*>(w)) {
+            editor->SetTexto(texto);
         }
     }
 }
@@ -118,5 +138,6 @@ QString TnFraExibicaoParametros::Texto(const QString& nome) const {
     QWidget* w = Controle(nome);
     if (auto* linha = qobject_cast<QLineEdit*>(w)) return linha->text();
     if (auto* memo = qobject_cast<QPlainTextEdit*>(w)) return memo->toPlainText();
+    if (auto* editor = qobject_cast<TnEditor*>(w)) return editor->Texto();
     return {};
 }

@@ -1,6 +1,7 @@
 // A parameter set shown read-only: one labelled value per visible item, in
 // order, its value-list text where it has one; an item disabled shows
-// greyed. A memo or rich-text item takes the height left. Ctrl+Up and
+// greyed. An e-mail or home-page item has the button that opens a mail to
+// the address or the page in the browser. A memo or rich-text item takes the height left. Ctrl+Up and
 // Ctrl+Down in a value scroll the scroll area holding the display by one
 // step; the key goes on to the value and the window as well.
 #pragma once

@@ -257,6 +257,8 @@ TEST_F(ConsultaGeral, GeralPanelTexts) {
         "insert into CONTATO (CODIGOCONTATO, NOMECONTATO, CODIGOEMPRESA, "
         "CODIGOESTAB, EMAIL) values "
         "(1, 'Bia', 1, null, 'bia@x'), (2, 'Caio', 1, 1, null)");
+    Executar("insert into CONTATO (CODIGOCONTATO, NOMECONTATO, CODIGOEMPRESA, CODIGOESTAB, CODIGOSOCIO) values "
+             "(3, 'Dora', 1, 1, 1)");
     Executar(
         "insert into CONTATOFONE (CODIGOCONTATO, DDD, FONE, RAMAL) values "
         "(1, 11, 34567890, 0), "
@@ -268,8 +270,14 @@ TEST_F(ConsultaGeral, GeralPanelTexts) {
     auto& g = dynamic_cast<TnVyrDPConsultaGeralEmpresa&>(*p);
     p->SetValues("pCodigoEmpresa", "1");
     for (int vez = 0; vez < 2; ++vez) p->Executar();   // nothing of the first run carries into the second
+    // The kind is stored as its code and shown by its text.
     EXPECT_EQ(Linhas(*g.nClientDataSetContato, {"TIPOCONTATO", "CONTATOCODIGO", "CONTATONOME", "TELEFONE"}),
-              QStringList({"Empresa|1|Bia|(11) 3456-7890", "|||(11) 9999-8888 R.5", "|||(12) 1234", "Filial|2|Caio|"}));
+              QStringList({"Empresa|1|Bia|(11) 3456-7890", " |||(11) 9999-8888 R.5", " |||(12) 1234", "Filial|2|Caio|",
+                           "Sócio|3|Dora|"}));
+    QList<int> tipos;
+    for (g.nClientDataSetContato->First(); !g.nClientDataSetContato->Eof(); g.nClientDataSetContato->Next())
+        tipos << g.nClientDataSetContato->FieldByName("TIPOCONTATO").AsInteger();
+    EXPECT_EQ(tipos, QList<int>({1, 0, 0, 2, 3}));
     EXPECT_EQ(g.npqPowerParamEmpresa.GetValues("pEmpresa"), "0001 - Padaria Modelo");
     ASSERT_TRUE(g.nClientDataSetEstab->Locate("CODIGOESTAB", {"1"}));
     EXPECT_EQ(g.npqPowerParamEstab.GetValues("tFILIAL"), g.nClientDataSetEstab->FieldByName("FILIAL").AsString());

@@ -6,6 +6,8 @@
 #include "nFraExibicaoParametros_U.h"
 #include "nFraParametros_U.h"
 #include "nGradeDataSet_U.h"
+#include "nPaginaInternet_U.h"
+#include "nServicosJanela_U.h"
 #include "nVyrDPConsultaGeral_U.h"
 #include "nVyrFPConsultaGeral_U.h"
 #include "nVyrTesteJanelas.h"
@@ -247,4 +249,39 @@ TEST_F(FrmConsultaGeral, ContactHistorySelectionFollowsShiftAndCtrl) {
     QTest::keyClick(grade, Qt::Key_Down);
     EXPECT_EQ(grade->LinhasSelecionadas(), QList<int>({2}));
     EXPECT_EQ(blocos(), QStringList({"dois"}));
+}
+
+// A branch's e-mail and home page are shown with the button that opens them:
+// a mail to the address, the page in the browser, both through the program's
+// URL handler; the contact kinds show their texts.
+TEST_F(FrmConsultaGeral, GeralPanelOpensTheBranchMailAndPage) {
+    Executar("update ESTAB set EMAIL = 'fiscal@padaria.com.br', PAGINAINTERNET = 'www.padaria.com.br' "
+             "where CODIGOEMPRESA = 1");
+    QStringList abertos;
+    FAbrirUrl = [&abertos](const QUrl& url) { abertos << url.toString(); };
+    struct TnDevolver {
+        ~TnDevolver() { nInstalarServicosJanela(); }   // the program's own handler again
+    } devolver;
+    TnVyrFPConsultaGeral& f = Abrir();
+    TnFrmPowerParam& geral = Painel(f, 0);
+    Digitar(geral, "pCodigoEmpresa", "1");
+    ASSERT_TRUE(geral.Executar());
+    geral.Abas()->setCurrentIndex(1);
+    TnFraExibicaoParametros* filial = geral.Exibicoes()[1];
+    EXPECT_EQ(filial->Texto("tEMAIL"), "fiscal@padaria.com.br");
+    for (const char* item : {"tEMAIL", "tPAGINAINTERNET"}) {
+        QWidget* controle = filial->Controle(item);
+        ASSERT_NE(controle, nullptr) << item;
+        auto* botao = controle->findChild<QToolButton*>();
+        ASSERT_NE(botao, nullptr) << item;
+        EXPECT_TRUE(botao->isEnabled());
+        QTest::mouseClick(botao, Qt::LeftButton);
+    }
+    EXPECT_EQ(abertos, QStringList({"mailto:fiscal@padaria.com.br", "http://www.padaria.com.br"}));
+    SalvarFigura(f, "consulta_geral_filial_email.png");
+
+    geral.Abas()->setCurrentIndex(3);
+    auto* contatos = geral.findChild<TnGradeDataSet*>("GradeContato");
+    ASSERT_NE(contatos, nullptr);
+    EXPECT_EQ(contatos->model()->data(contatos->model()->index(0, 0)).toString(), "Empresa");
 }
