@@ -6,11 +6,28 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+struct TnCaso {
+    const char* Texto;
+    const char* Endereco;   // nullptr: refused
+};
+
+template <size_t N>
+void Conferir(const TnCaso (&casos)[N], QUrl (*endereco)(const QString&)) {
+    for (const TnCaso& c : casos) {
+        SCOPED_TRACE(c.Texto);
+        if (!c.Endereco)
+            EXPECT_THROW(endereco(QString::fromUtf8(c.Texto)), EnErro);
+        else
+            EXPECT_EQ(endereco(QString::fromUtf8(c.Texto)).toString(), QString::fromUtf8(c.Endereco));
+    }
+}
+
+}  // namespace
+
 TEST(PaginaInternet, OnlyWebAddressesAreOpened) {
-    const struct {
-        const char* Texto;
-        const char* Endereco;   // nullptr: refused
-    } casos[] = {
+    const TnCaso casos[] = {
         {"www.receita.gov.br", "http://www.receita.gov.br"},
         {"  caixa.gov.br/cnd?tipo=1  ", "http://caixa.gov.br/cnd?tipo=1"},
         {"http://www.sefaz.rs.gov.br", "http://www.sefaz.rs.gov.br"},
@@ -29,23 +46,13 @@ TEST(PaginaInternet, OnlyWebAddressesAreOpened) {
         {"calc.exe -x", nullptr},
         {"http://", nullptr},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Texto);
-        if (!c.Endereco) {
-            EXPECT_THROW(nEnderecoPaginaInternet(QString::fromUtf8(c.Texto)), EnErro);
-            continue;
-        }
-        EXPECT_EQ(nEnderecoPaginaInternet(QString::fromUtf8(c.Texto)).toString(), QString::fromUtf8(c.Endereco));
-    }
+    Conferir(casos, nEnderecoPaginaInternet);
 }
 
 // A mail opens to one address: nothing that adds a recipient, a header or an
 // attachment reaches the mail program.
 TEST(PaginaInternet, OnlySingleMailAddressesAreOpened) {
-    const struct {
-        const char* Texto;
-        const char* Endereco;   // nullptr: refused
-    } casos[] = {
+    const TnCaso casos[] = {
         {"fiscal@escritorio.com.br", "mailto:fiscal@escritorio.com.br"},
         {"  bia.souza+nf@padaria  ", "mailto:bia.souza+nf@padaria"},
         {"", ""},
@@ -60,14 +67,7 @@ TEST(PaginaInternet, OnlySingleMailAddressesAreOpened) {
         {"@x.com", nullptr},
         {"bia@", nullptr},
     };
-    for (const auto& c : casos) {
-        SCOPED_TRACE(c.Texto);
-        if (!c.Endereco) {
-            EXPECT_THROW(nEnderecoEmail(QString::fromUtf8(c.Texto)), EnErro);
-            continue;
-        }
-        EXPECT_EQ(nEnderecoEmail(QString::fromUtf8(c.Texto)).toString(), QString::fromUtf8(c.Endereco));
-    }
+    Conferir(casos, nEnderecoEmail);
 }
 
 TEST(PaginaInternet, OpensThroughTheInstalledHandlerOnly) {
