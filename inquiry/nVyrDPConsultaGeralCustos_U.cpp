@@ -38,6 +38,14 @@ QString RotuloDetalhe(int tipo, const QString& info) {
 
 QDate InicioMes(const QDate& d) { return QDate(d.year(), d.month(), 1); }
 
+// Whole seconds, a half going to the even second.
+qint64 DividirAoPar(qint64 soma, qint64 meses) {
+    qint64 q = soma / meses;
+    const qint64 resto2 = 2 * (soma % meses);
+    if (resto2 > meses || (resto2 == meses && q % 2 != 0)) ++q;
+    return q;
+}
+
 // The fiscal sources of row 5: detail caption, table, counted key.
 struct TnFonteFiscal {
     const char* Caption;
@@ -230,6 +238,14 @@ TnVyrDPConsultaGeralCustos::TnMeses TnVyrDPConsultaGeralCustos::FuncionariosAtiv
     return r;
 }
 
+// The average over every month of the range: usage time in whole seconds,
+// the rest to 2 decimals; no month, no division.
+TnDecimal TnVyrDPConsultaGeralCustos::Media(int tipo, const TnDecimal& soma) const {
+    if (FNumMeses <= 0) return TnDecimal(0);
+    if (tipo == tiTempoUso) return TnDecimal(DividirAoPar(soma.ComEscala(0).ParaInteiro(), FNumMeses));
+    return (soma / TnDecimal(FNumMeses)).ComEscala(2);
+}
+
 void TnVyrDPConsultaGeralCustos::Linha(TnClientDataSet& ds, const char* campoInfo, int tipo, const QString& info,
                                        const TnMeses& valores) {
     ds.Append();
@@ -242,8 +258,7 @@ void TnVyrDPConsultaGeralCustos::Linha(TnClientDataSet& ds, const char* campoInf
         ds.FieldByName(NomeColunaMes(mes)).SetValue(v.ParaVariant());
         soma += v;
     }
-    const TnDecimal media = FNumMeses == 0 ? TnDecimal(0) : (soma / TnDecimal(FNumMeses)).ComEscala(2);
-    ds.FieldByName("MEDIA").SetValue(media.ParaVariant());
+    ds.FieldByName("MEDIA").SetValue(Media(tipo, soma).ParaVariant());
     ds.Post();
 }
 

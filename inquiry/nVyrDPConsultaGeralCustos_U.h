@@ -35,6 +35,7 @@ private:
     void CarregarUsuarios(const char* tabela, const char* data, const char* valor, int tipo);
     void CarregarFiscais();
     void Quantidade(int tipo, const char* info, const TnMeses& meses);
+    TnDecimal Media(int tipo, const TnDecimal& soma) const;
     TnMeses FuncionariosAtivos() const;
     void MontarColunas(TnClientDataSet& ds, const char* campoInfo, const char* labelInfo);
     // One summary row (and its one-line detail when detalhe is given) of a

@@ -123,6 +123,12 @@ TEST_F(ConsultaGeralCustos, TheRangeGivesTheMonths) {
     EXPECT_EQ(Linhas(*p.nClientDataSet, {"INFO", "032023", "042023", "MEDIA"}).mid(4),
               QStringList({"Lançamentos Fiscais|1|1|1", "Lançamentos Contábeis|2|0|1",
                            "Funcionários Ativos|4|4|4"}));
+    // Usage time averages to whole seconds, a half to the even one.
+    auto& fevMar = Executado({2023, 2, 1}, {2023, 3, 31});
+    EXPECT_EQ(Detalhe(fevMar, 4, nullptr, {"USUARIO", "022023", "032023", "MEDIA"}),
+              QStringList({"3 - Ana|00001:30:00|0|00000:45:00", "12 - Bruno|0|00000:01:01|00000:00:30"}));
+    Executar("update TEMPOUSO set TEMPOUSO = 63 where CODIGOUSUARIO = 12 and DATAUSO = '2023-03-01'");
+    EXPECT_EQ(Detalhe(Executado({2023, 2, 1}, {2023, 3, 31}), 4, nullptr, {"MEDIA"}).last(), "00000:00:32");
     auto& vazio = Executado({2023, 5, 1}, {2023, 4, 1});
     EXPECT_EQ(Linhas(*vazio.nClientDataSet, {"MEDIA"}).mid(4), QStringList({"0", "0", "0"}));
     EXPECT_EQ(Detalhe(vazio, 5, nullptr, {"USUARIO", "MEDIA"}).size(), 5);
