@@ -2,9 +2,12 @@
 
 #include "nDataUtil_U.h"
 #include "nDecimal_U.h"
+#include "nProgresso_U.h"
 #include "nRegistroClasse_U.h"
 #include "nSQLDataSet_U.h"
 #include "nVyrConsultaGeral_U.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -126,6 +129,15 @@ void TnVyrDPConsultaGeralCustos::Executar() {
     // An end before the start gives no month: no columns, and no average to
     // divide.
     FNumMeses = MonthsBetween(inicial, GetAsDate("pDataFinal"));
+    // The tables' controls are off while they load, and back on whatever happens.
+    nClientDataSet->DisableControls();
+    nClientDataSetDet->DisableControls();
+    const auto religar = qScopeGuard([this] {
+        nClientDataSet->EnableControls();
+        nClientDataSetDet->EnableControls();
+    });
+    std::unique_ptr<TnProgresso> progresso = CriarProgresso();
+    progresso->MostrarTexto(nullptr, QStringLiteral("Carregando dados da Consulta..."));
     MontarColunas(*nClientDataSet, "INFO", "Tipo da Informação");
     MontarColunas(*nClientDataSetDet, "USUARIO", "Usuário");
     CarregarTotais("TOTALCUSTO", "CUSTOFIXO", tiCustoTempo, "Análise Custos por Tempo", "Custos por Tempo");
