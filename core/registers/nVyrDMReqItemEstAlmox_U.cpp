@@ -61,7 +61,9 @@ public:
                 nCampoBCD("QTDEMATL", 9).Req().Label("Quantidade").Display("#0.000000000").Digitos(18, 9).Max(19)
                     .Hint("Informe a quantidade do material"),
                 nCampoSmallInt("CODIGOESCRIT").Dic("CODIGOESCRIT").Max(4).Desabilitado()
-                    .AoMudar(&T::nClientDataSetCODIGOESCRITDefIntExit),
+                    .AoMudar(&T::nClientDataSetCODIGOESCRITChange)
+                    .AoEntrar(&T::nClientDataSetCODIGOESCRITDefIntEnter)
+                    .AoSair(&T::nClientDataSetCODIGOESCRITDefIntExit),
                 nCampoSmallInt("CODIGOSERVICOESCRIT").Dic("CODIGOSERVICOESCRIT").Max(4).Desabilitado()
                     .AoMudar(&T::nClientDataSetCODIGOSERVICOESCRITDefIntExit),
                 // As long as the client register's codes.
@@ -88,9 +90,21 @@ public:
     }
 
     // Editing an item, a new office brings back the material's service and price.
-    void nClientDataSetCODIGOESCRITDefIntExit(TnField& campo) {
+    void nClientDataSetCODIGOESCRITChange(TnField& campo) {
         ChecarConfigurarCampo(campo);
         if (nClientDataSet->State() == dsEdit && !Importando()) TrazerServico(FEscritorio, campo.AsString());
+    }
+
+    void nClientDataSetCODIGOESCRITDefIntEnter(TnField&) { FEstadoAoEntrarEscritorio = nClientDataSet->State(); }
+
+    // Leaving the office empty saves the item and, on a new one, opens the next.
+    void nClientDataSetCODIGOESCRITDefIntExit(TnField& campo) {
+        if (!Editando()) return;
+        if (nClientDataSet->State() == dsEdit) TrazerServico(FEscritorio, campo.AsString());
+        TnFormulario* form = Form();
+        if (!campo.IsNull() || !form || !form->GravarRegistro()) return;
+        form->SetarFocoPrimeiro();
+        if (FEstadoAoEntrarEscritorio == dsInsert) form->IncluirRegistro();
     }
 
     void nClientDataSetCODIGOSERVICOESCRITDefIntExit(TnField& campo) {
@@ -104,6 +118,16 @@ public:
         valor.SetValue(PegarValorServico(campo.Value()));
         FServico.Valor = valor.Value();
         FServico.Codigo = campo.AsString();
+    }
+
+    // Each row looks its office's and service's prices up afresh.
+    void nClientDataSetAfterInsert(TnClientDataSet& ds) override {
+        TnDMClientDataSet::nClientDataSetAfterInsert(ds);
+        LimparChaveConfig();
+    }
+    void nClientDataSetAfterEdit(TnClientDataSet& ds) override {
+        TnDMClientDataSet::nClientDataSetAfterEdit(ds);
+        LimparChaveConfig();
     }
 
 protected:
@@ -259,6 +283,7 @@ private:
     }
 
     TnVyrConsultaServico FMaterial, FEscritorio, FServico;
+    TnDataSetState FEstadoAoEntrarEscritorio = dsBrowse;
 };
 
 N_REGISTRAR_CLASSE(TnVyrDMReqItemEstAlmox)

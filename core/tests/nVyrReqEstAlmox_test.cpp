@@ -236,3 +236,27 @@ TEST_F(ReqEstAlmox, PeriodMenuAndConsultsInStep) {
     ASSERT_EQ(Item(*Itens(1).nClientDataSet, 1, "2"), "ok");
     EXPECT_EQ(consulta.nClientDataSet->RecordCount(), 1);
 }
+
+TEST_F(ReqEstAlmox, EditedItemLooksUpItsOwnMaterialsServiceForTheOffice) {
+    Executar("insert into SERVICOESCRIT (CODIGOSERVICOESCRIT, DESCRSERVICOESCRIT, VALORSERVICOESCRIT) values "
+             "(6, 'Encadernação', 4.5)");
+    Executar("insert into MATLESCRIT (CODIGOMATLESCRIT, DESCRMATLESCRIT, CODIGOUNIDMED, ESTOQUEMINIMO, "
+             "ESTOQUEMAXIMO, CODIGOSERVICOESCRIT) values (3, 'Espiral', 1, 0, 0, 6)");
+    TnClientDataSet& ds = *Itens(1).nClientDataSet;
+    ASSERT_EQ(Item(ds, 2, "1", 10), "ok");
+    ASSERT_EQ(Item(ds, 3, "1"), "ok");   // no client: stored without an office
+    TnField& escritorio = ds.FieldByName("CODIGOESCRIT");
+    ASSERT_TRUE(ds.Locate("CODIGOMATLESCRIT", {2}));
+    ds.Edit();
+    escritorio.SetValue({});
+    escritorio.SetValue(1);
+    EXPECT_EQ(ds.FieldByName("CODIGOSERVICOESCRIT").AsInteger(), 5);
+    ds.Cancel();
+    // The same office code on another row is no reason to bring the first row's service.
+    ASSERT_TRUE(ds.Locate("CODIGOMATLESCRIT", {3}));
+    ds.Edit();
+    escritorio.SetValue(1);
+    EXPECT_EQ(ds.FieldByName("CODIGOSERVICOESCRIT").AsInteger(), 6);
+    EXPECT_EQ(ds.FieldByName("VALORUNITSERVVARIAVEL").DisplayText(), "4,50");
+    ds.Cancel();
+}

@@ -87,6 +87,8 @@ public:
     TnFieldSetText OnSetText;
     // The user entered the field's editor (a default proposed on entry).
     TnFieldNotify OnEnter;
+    // The user left it with Tab or Enter, the value typed written. Windows only.
+    TnFieldNotify OnExit;
 
     TnTipoDado DataType() const { return FDataType; }
     int Index() const { return FIndex; }

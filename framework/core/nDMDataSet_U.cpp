@@ -63,6 +63,7 @@ void TnDMDataSet::DataModuleCreate() {
         if (c.OnGetText) f.OnGetText = [this, h = c.OnGetText](TnField& campo, QString& t, bool d) { h(this, campo, t, d); };
         if (c.OnSetText) f.OnSetText = [this, h = c.OnSetText](TnField& campo, const QString& t) { h(this, campo, t); };
         if (c.OnEnter) f.OnEnter = [this, h = c.OnEnter](TnField& campo) { h(this, campo); };
+        if (c.OnExit) f.OnExit = [this, h = c.OnExit](TnField& campo) { h(this, campo); };
     }
     if (!def.DefAdic.Ordem.isEmpty() && ds.FieldCount() > 0) {
         QString ordem = def.DefAdic.Ordem;

@@ -64,6 +64,7 @@ public:
     std::function<void(TnDM*, TnField&, QString&, bool)> OnGetText;
     std::function<void(TnDM*, TnField&, const QString&)> OnSetText;
     std::function<void(TnDM*, TnField&)> OnEnter;
+    std::function<void(TnDM*, TnField&)> OnExit;
 
     TnDefCampo& Req(bool r = true) { Requerido = r; return *this; }
     TnDefCampo& Label(const QString& r) { Rotulo = r; return *this; }
@@ -115,6 +116,13 @@ public:
     template <class T>
     TnDefCampo& AoEntrar(void (T::*m)(TnField&)) {
         OnEnter = [m](TnDM* dm, TnField& f) { (static_cast<T*>(dm)->*m)(f); };
+        return *this;
+    }
+    // When the user leaves the field's editor with Tab or Enter, the value
+    // typed written.
+    template <class T>
+    TnDefCampo& AoSair(void (T::*m)(TnField&)) {
+        OnExit = [m](TnDM* dm, TnField& f) { (static_cast<T*>(dm)->*m)(f); };
         return *this;
     }
     template <class T>

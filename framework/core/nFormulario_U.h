@@ -31,6 +31,10 @@ public:
     // The control generated for a field or parameter, or nullptr.
     virtual QObject* EdFindFieldControl(const QString&) { return nullptr; }
     virtual void SetarFocoPrimeiro() {}
+    // The register's save and insert commands, as its tool bar runs them:
+    // GravarRegistro answers whether the row was posted (failures are shown).
+    virtual bool GravarRegistro() { return false; }
+    virtual void IncluirRegistro() {}
     // Shows the state of the fields again (enabled, required, labels).
     virtual void AtualizarControles() {}
     // After a key is released in the field's editor: tratar gets the key and

@@ -5,6 +5,7 @@
 #include "nDMPowerParam_U.h"
 #include "nDialogo_U.h"
 #include "nExcecao_U.h"
+#include "nFiltroSaida_U.h"
 #include "nFraArvoreMensagem_U.h"
 #include "nFraListaMensagem_U.h"
 #include "nFraParametros_U.h"
@@ -61,34 +62,6 @@ QString Dica(const TnAction& a) {
     const QString t = teclas.join(QStringLiteral(", "));
     return t.isEmpty() ? a.Hint : QStringLiteral("%1 (%2)").arg(a.Hint, t);
 }
-
-// Leaving an editor with Tab or Enter runs a step; Tab still moves on.
-class TnFiltroSaida : public QObject {
-public:
-    TnFiltroSaida(QWidget* dono, std::function<void()> aoSair) : QObject(dono), FAoSair(std::move(aoSair)) {}
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override {
-        if (evento->type() != QEvent::KeyPress) return QObject::eventFilter(objeto, evento);
-        const auto* k = static_cast<QKeyEvent*>(evento);
-        const Qt::KeyboardModifiers m = k->modifiers() & ~Qt::KeypadModifier;
-        const bool tab = k->key() == Qt::Key_Tab && m == Qt::NoModifier;
-        const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m == Qt::NoModifier;
-        if (!tab && !enter) return QObject::eventFilter(objeto, evento);
-        auto* w = static_cast<QWidget*>(parent());
-        FAoSair();
-        if (tab) return false;
-        for (QWidget* p = w->nextInFocusChain(); p && p != w; p = p->nextInFocusChain())
-            if ((p->focusPolicy() & Qt::TabFocus) && p->isVisible() && p->isEnabled()) {
-                p->setFocus(Qt::TabFocusReason);
-                break;
-            }
-        return true;
-    }
-
-private:
-    std::function<void()> FAoSair;
-};
 
 }  // namespace
 
@@ -397,9 +370,9 @@ void TnFrmPowerParam::AoSairComTecla(const QString& nome, std::function<void()> 
     TnEditor* e = FParametros->Editor(nome);
     if (!e || !acao) return;
     QWidget* alvo = e->Foco();
-    alvo->installEventFilter(new TnFiltroSaida(alvo, [this, acao] {
+    new TnFiltroSaida(alvo, [this, acao] {
         if (FParametros->Gravar()) Rodar(acao);
-    }));
+    });
 }
 
 void TnFrmPowerParam::SetarFocoPrimeiro() { FParametros->FocarPrimeiro(); }

@@ -2,6 +2,7 @@
 
 #include "nClientDataSet_U.h"
 #include "nControleForm_U.h"
+#include "nFiltroSaida_U.h"
 #include "nDMDataSet_U.h"
 #include "nEditorMarcar_U.h"
 #include "nEditorPesquisa_U.h"
@@ -485,6 +486,13 @@ void TnFrmVisDataSet::Ligar(TnLigacao* l) {
     connect(e, &TnEditor::Alterado, this, [this, l] { AoAlterar(*l); });
     connect(e, &TnEditor::Concluido, this, [this, l] { GravarLigacao(*l); });
     e->Foco()->installEventFilter(this);
+    // Installed after the form's filter, it sees Tab and Enter first.
+    if (l->Campo->OnExit)
+        new TnFiltroSaida(e->Foco(), [this, l] {
+            if (!GravarLigacao(*l) || !DataSet()->Active()) return;
+            TnField& campo = *l->Campo;
+            Executar([&campo] { campo.OnExit(campo); });
+        });
 }
 
 TnFrmVisDataSet::TnLigacao* TnFrmVisDataSet::Ligacao(const QString& campo) {

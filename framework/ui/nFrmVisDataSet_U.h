@@ -56,6 +56,8 @@ public:
     // The field's editor (a TnEditor), or nullptr.
     QObject* EdFindFieldControl(const QString& campo) override;
     void SetarFocoPrimeiro() override;
+    bool GravarRegistro() override { return Gravar(); }
+    void IncluirRegistro() override { Incluir(); }
     void AtualizarControles() override;
     void AoSoltarTecla(const QString& campo, std::function<QString(int tecla, const QString& texto)> tratar) override;
     void AumentarAltura(const QString& campo, int pixels) override;

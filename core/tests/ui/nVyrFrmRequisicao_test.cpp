@@ -8,6 +8,8 @@
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
 
+#include <QLineEdit>
+
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace {
@@ -77,4 +79,37 @@ TEST_F(FrmRequisicao, RequisitionReportsRenderToPdf) {
                                             "Requisitante:"});
     ConferirRelatorioPdf("nVyrRRReqItemEstAlmox", *Abrir("TnVyrDMReqItemEstAlmox").nClientDataSet,
                          {"Requisição 7", "2 - Cópia colorida 1 3 10 - Padaria Modelo 0,75"});
+}
+
+// Typed as the user does: the office left empty with Enter saves the item,
+// unbilled, and starts the next one at its first field.
+TEST_F(FrmRequisicao, LeavingTheOfficeEmptySavesTheItemAndStartsTheNext) {
+    TnFrmVisDataSet& f = AbrirJanela(FForm, "TnVyrDMReqEstAlmox", {820, 600});
+    ASSERT_EQ(f.Detalhes().size(), 1);
+    TnFrmVisDataSet& itens = *f.Detalhes().first();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    itens.Incluir();
+    auto digitar = [&](const char* campo, const QString& texto, Qt::Key saida) {
+        QWidget* w = itens.Editor(campo)->Foco();
+        w->setFocus(Qt::TabFocusReason);
+        if (auto* e = qobject_cast<QLineEdit*>(w)) e->selectAll();
+        QTest::keyClick(w, Qt::Key_Backspace);
+        if (!texto.isEmpty()) QTest::keyClicks(w, texto);
+        QTest::keyClick(w, saida);
+    };
+    digitar("CODIGOMATLESCRIT", "2", Qt::Key_Tab);
+    digitar("SEQREQITEM", "1", Qt::Key_Tab);
+    digitar("QTDEMATL", "4", Qt::Key_Tab);
+    TnClientDataSet& ds = *itens.DataSet();
+    EXPECT_EQ(ds.FieldByName("CODIGOESCRIT").AsInteger(), 1);
+    digitar("CODIGOESCRIT", {}, Qt::Key_Return);
+
+    EXPECT_EQ(TnDecimal::DeVariant(Valor("REQITEMESTALMOX", "QTDEMATL", "CODIGOMATLESCRIT = 2")).ParaTexto(0), "4");
+    EXPECT_TRUE(Valor("REQITEMESTALMOX", "CODIGOESCRIT", "CODIGOMATLESCRIT = 2").isNull());
+    EXPECT_TRUE(Valor("SERVICOVARIAVEL", "SEQSERVVAR", "1 = 1").isNull());
+    EXPECT_EQ(ds.State(), dsInsert);
+    EXPECT_TRUE(ds.FieldByName("CODIGOMATLESCRIT").IsNull());
+    EXPECT_EQ(f.focusWidget(), itens.Editor("CODIGOMATLESCRIT")->Foco());
+    SalvarFigura(f, "nvyr-requisicoes-proximo-item.png");
 }
