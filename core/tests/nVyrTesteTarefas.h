@@ -22,6 +22,16 @@
 
 class TnTesteTarefas : public TnBancoTeste {
 protected:
+    // The rows' display texts of the fields named, "|" between them.
+    static QStringList Linhas(TnClientDataSet& ds, const QStringList& campos) {
+        QStringList r;
+        for (ds.First(); !ds.Eof(); ds.Next()) {
+            QStringList l;
+            for (const QString& c : campos) l << ds.FieldByName(c).DisplayText();
+            r << l.join('|');
+        }
+        return r;
+    }
     void SetUp() override {
         TnBancoTeste::SetUp();
         nConverterBanco(*FConexao);

@@ -52,16 +52,6 @@ protected:
         p.Executar();
         return p;
     }
-    // The rows' display texts of the fields named, "|" between them.
-    static QStringList Linhas(TnClientDataSet& ds, const QStringList& campos) {
-        QStringList r;
-        for (ds.First(); !ds.Eof(); ds.Next()) {
-            QStringList l;
-            for (const QString& c : campos) l << ds.FieldByName(c).DisplayText();
-            r << l.join('|');
-        }
-        return r;
-    }
     // The detail as it opens under the summary row of that kind.
     static QStringList Detalhe(TnVyrDPConsultaGeralCustos& p, int tipo, QString* rotulo = nullptr,
                                const QStringList& campos = {"USUARIO", "012023", "022023", "032023", "MEDIA"}) {

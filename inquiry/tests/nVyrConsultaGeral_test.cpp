@@ -37,16 +37,6 @@ protected:
     static TnClientDataSet& Tabela(TnDMPowerParam& p, const char* nome) {
         return *p.findChild<TnClientDataSet*>(QString::fromLatin1(nome));
     }
-    // The rows' display texts of the fields named, "|" between them.
-    static QStringList Linhas(TnClientDataSet& ds, const QStringList& campos) {
-        QStringList r;
-        for (ds.First(); !ds.Eof(); ds.Next()) {
-            QStringList l;
-            for (const QString& c : campos) l << ds.FieldByName(c).DisplayText();
-            r << l.join('|');
-        }
-        return r;
-    }
     void Nota(int numero, const char* serie, int cliente, const QDateTime& emissao, const char* valor) {
         ExecutarSQL(
             "insert into SERVICONOTA (CODIGOESCRIT, SERIENS, NUMERONS, "
