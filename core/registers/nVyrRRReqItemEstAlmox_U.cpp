@@ -27,9 +27,7 @@ TnRelatorio Definicao() {
     r.Detalhe = nBanda(ntbDetalhe, 5)
                     .Com(nRotuloExpressao(
                         [nomes](const TnContextoRelatorio& c) {
-                            return nomes->Descricao(QStringLiteral("MATLESCRIT"), QStringLiteral("CODIGOMATLESCRIT"),
-                                                    QStringLiteral("DESCRMATLESCRIT"),
-                                                    c.Valor(QStringLiteral("CODIGOMATLESCRIT")));
+                            return nomes->Material(c.Valor(QStringLiteral("CODIGOMATLESCRIT")));
                         },
                         4, 66))
                     .Com(nRotuloCampo("SEQREQITEM", 72, 10).Direita())

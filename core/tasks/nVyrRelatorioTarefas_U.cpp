@@ -68,6 +68,11 @@ QString TnVyrNomesRelatorio::Contato(const QVariant& contato) {
     return Descricao(QStringLiteral("CONTATO"), QStringLiteral("CODIGOCONTATO"), QStringLiteral("NOMECONTATO"), contato);
 }
 
+QString TnVyrNomesRelatorio::Material(const QVariant& material) {
+    return Descricao(QStringLiteral("MATLESCRIT"), QStringLiteral("CODIGOMATLESCRIT"), QStringLiteral("DESCRMATLESCRIT"),
+                     material);
+}
+
 QString TnVyrNomesRelatorio::Descricao(const QString& tabela, const QString& coluna, const QString& descricao,
                                        const QVariant& codigo) {
     if (codigo.isNull()) return {};

@@ -21,6 +21,7 @@ public:
     QString Tarefa(const QVariant& tarefa);   // with the classification: "1.01 - Apuração do ICMS"
     QString Usuario(const QVariant& usuario);
     QString Contato(const QVariant& contato);
+    QString Material(const QVariant& material);   // of the office's materials
     // A code of a small table by its description column ("FORMA" + "CONTATO").
     QString Descricao(const QString& tabela, const QString& coluna, const QString& descricao, const QVariant& codigo);
     QString TipoDocto(const QVariant& tipo);
