@@ -1,5 +1,6 @@
 #include "costs/nVyrDadosAcompMensal_U.h"
 
+#include "costs/nVyrRateioCusto_U.h"
 #include "nClientDataSet_U.h"
 #include "nConexao_U.h"
 #include "nDataUtil_U.h"
@@ -8,8 +9,6 @@
 #include "nSQLDataSet_U.h"
 
 namespace {
-
-const TnDecimal Cem(100);
 
 TnDecimal Decimal(const TnClientDataSet& ds, const char* campo) {
     const TnField& f = ds.FieldByName(QLatin1String(campo));
@@ -70,7 +69,7 @@ TnDecimal TnDadosAcompMensal::ValorDaLinha(const TnClientDataSet& linha) const {
     const TnDecimal valor = Decimal(linha, "VALOR");
     if (Listar == nlcHoras) return valor / TnDecimal(60);
     if (!ComMargem()) return valor;
-    return (valor + valor * Decimal(linha, "MARGEM") / Cem).ComEscala(2);
+    return nVyrComMargem(valor, Decimal(linha, "MARGEM"));
 }
 
 // The fees are what the office billed the company's clients in the last month.

@@ -13,6 +13,10 @@ QVector<TnDecimal> nVyrRatear(const TnDecimal& valor, const QVector<TnDecimal>& 
     return partes;
 }
 
+TnDecimal nVyrComMargem(const TnDecimal& valor, const TnDecimal& margem) {
+    return (valor + valor * margem / TnDecimal(100)).ComEscala(2);
+}
+
 QVector<QVector<TnDecimal>> nVyrRatearMatriz(const QVector<TnDecimal>& linhas, const QVector<TnDecimal>& colunas) {
     QVector<QVector<TnDecimal>> m(linhas.size(), QVector<TnDecimal>(colunas.size()));
     if (colunas.isEmpty()) return m;

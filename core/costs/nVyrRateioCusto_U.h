@@ -15,6 +15,9 @@
 // add up to valor. No weights: no shares.
 QVector<TnDecimal> nVyrRatear(const TnDecimal& valor, const QVector<TnDecimal>& pesos, const TnDecimal& total);
 
+// valor with margem percent on top, in cents.
+TnDecimal nVyrComMargem(const TnDecimal& valor, const TnDecimal& margem);
+
 // Cells of companies (rows) by departments (columns) whose rows add up to
 // each company's amount and whose columns add up to each department's share
 // of the sum, each cell near amount × share / sum.
