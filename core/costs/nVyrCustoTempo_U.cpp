@@ -162,6 +162,12 @@ private:
 
 QString TnVyrCustoTempoEmpresa::Horas() const { return ConverteSegundoEmHoraStr(Segundos); }
 
+QString TnVyrCustoTempoMes::Aviso() const {
+    if (NaoDistribuido.EhZero()) return {};
+    return QStringLiteral("Sem tempo de uso no mês: custo fixo não distribuído às empresas ") +
+           NaoDistribuido.ComEscala(2).Formatar(QStringLiteral("#,##0.00"));
+}
+
 TnVyrCustoTempoMes nVyrCalcularCustoTempo(const QDate& mes, TnRateioHoras rateio) {
     return TnCalculo(mes, rateio).Calcular();
 }

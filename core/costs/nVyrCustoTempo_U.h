@@ -48,6 +48,7 @@ struct TnVyrCustoTempoMes {
     qint64 Segundos = 0;
     TnDecimal CustoFixo, CustoVariavel;  // the office's, as the cost report totals them
     TnDecimal NaoDistribuido;            // fixed cost of a month without any time
+    QString Aviso() const;               // what was not distributed; empty when nothing
 };
 
 // The month of mes; every company takes part, whatever is chosen to be shown.

@@ -136,10 +136,7 @@ QVariantMap nVyrVariaveisAnaliseCustoTempo(const TnVyrCustoTempoMes& mes, const 
                   {QStringLiteral("pEscritorioCustoFixo"), Dinheiro(mes.CustoFixo)},
                   {QStringLiteral("pEscritorioCustoVariavel"), Dinheiro(mes.CustoVariavel)},
                   {QStringLiteral("pEscritorioCustoTotal"), Dinheiro(mes.CustoFixo + mes.CustoVariavel)}};
-    if (!mes.NaoDistribuido.EhZero())
-        v.insert(QStringLiteral("pNaoDistribuido"),
-                 QStringLiteral("Sem tempo de uso no mês: custo fixo não distribuído às empresas ") +
-                     Dinheiro(mes.NaoDistribuido));
+    v.insert(QStringLiteral("pNaoDistribuido"), mes.Aviso());
     return v;
 }
 
