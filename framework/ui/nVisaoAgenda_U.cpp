@@ -553,8 +553,8 @@ void TnVisaoAgenda::mouseDoubleClickEvent(QMouseEvent* e) {
 void TnVisaoAgenda::keyPressEvent(QKeyEvent* e) {
     const int passo = FModo == nmvaDia || Mes() ? 1 : 7;
     switch (e->key()) {
-        case Qt::Key_Left: return Mes() ? IrPara(FData.addDays(-1)) : SetData(FData.addDays(-passo));
-        case Qt::Key_Right: return Mes() ? IrPara(FData.addDays(1)) : SetData(FData.addDays(passo));
+        case Qt::Key_Left: return IrPara(FData.addDays(-passo));
+        case Qt::Key_Right: return IrPara(FData.addDays(passo));
         case Qt::Key_Up:
             if (Mes()) return IrPara(FData.addDays(-7));
             break;
@@ -562,11 +562,15 @@ void TnVisaoAgenda::keyPressEvent(QKeyEvent* e) {
             if (Mes()) return IrPara(FData.addDays(7));
             break;
         case Qt::Key_PageUp:
-            if (Mes()) return SetData(FData.addMonths(-1));
-            break;
+            if (!Mes()) break;
+            SetData(FData.addMonths(-1));
+            emit DataAlterada(FData);
+            return;
         case Qt::Key_PageDown:
-            if (Mes()) return SetData(FData.addMonths(1));
-            break;
+            if (!Mes()) break;
+            SetData(FData.addMonths(1));
+            emit DataAlterada(FData);
+            return;
         case Qt::Key_Delete:
             if (!FSelecao.isEmpty()) emit ExclusaoPedida(Selecionados());
             return;

@@ -314,6 +314,7 @@ TEST(VisaoAgenda, KeysMoveTheDayOpenAndDeleteTheSelection) {
     EXPECT_EQ(t.v.Data(), QDate(2025, 4, 20));
     EXPECT_EQ(t.v.Dias().first(), QDate(2025, 3, 31));
     QTest::keyClick(&t.v, Qt::Key_PageUp);
+    EXPECT_EQ(data.count(), 4);
     t.v.SetData(Quarta);
 
     QSignalSpy excluir(&t.v, &TnVisaoAgenda::ExclusaoPedida);
@@ -333,6 +334,8 @@ TEST(VisaoAgenda, KeysMoveTheDayOpenAndDeleteTheSelection) {
     EXPECT_EQ(aberto[0][0].value<TnEventoAgenda>().Id, 2);
 
     Visao semana(nmvaSemana);
+    QSignalSpy dataSemana(&semana.v, &TnVisaoAgenda::DataAlterada);
     QTest::keyClick(&semana.v, Qt::Key_Right);
     EXPECT_EQ(semana.v.Dias().first(), QDate(2025, 3, 17));
+    EXPECT_EQ(dataSemana.count(), 1);
 }
