@@ -2,7 +2,9 @@
 // (offscreen), beside the time the headless model alone takes to list the
 // same six weeks; then a week's scroll by the wheel, repainted.
 //
-//   nvyr_bench_agenda_mes [appointments]   (default: 2000, a tenth of them from weekly series)
+//   nvyr_bench_agenda_mes [appointments [picture.png]]   (default: 2000, a tenth of them from weekly series;
+//   the picture, when named, is the month as painted with one event selected, to compare
+//   one build with another)
 
 #include "nModeloAgenda_U.h"
 #include "nVisaoAgenda_U.h"
@@ -112,5 +114,19 @@ int main(int argc, char** argv) {
     std::printf("  view built and painted:               %8.2f ms  (%.2fx the model)\n", tVisao, tVisao / tModelo);
     std::printf("  repaint alone:                        %8.2f ms\n", tPintura);
     std::printf("  a week's scroll by the wheel, painted:%8.2f ms\n", tRolagem);
+    if (argc > 2) {
+        visao.SetModo(nmvaMes);
+        visao.SetData(Mes);
+        const QList<TnEventoAgenda> mostrados = visao.EventosMostrados();
+        for (qsizetype i = mostrados.size() / 2; i < mostrados.size(); ++i) {
+            const TnEventoAgenda& um = mostrados.at(i);
+            const QRect r = visao.RetanguloEvento(um.Id, um.IndiceRecorrencia);
+            if (r.isEmpty() || r.right() >= tela.width()) continue;
+            visao.SelecionarEvento(um.Id, um.Inicio, um.Fim);
+            break;
+        }
+        pintar();
+        if (!tela.save(QString::fromLocal8Bit(argv[2]))) std::fprintf(stderr, "could not save %s\n", argv[2]);
+    }
     return 0;
 }

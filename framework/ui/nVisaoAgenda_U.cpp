@@ -9,6 +9,7 @@
 #include <QSet>
 #include <QWheelEvent>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -34,6 +35,16 @@ bool NaFaixaDiaInteiro(const TnEventoAgenda& ev) {
 }
 
 QDate Segunda(const QDate& dia) { return dia.addDays(1 - dia.dayOfWeek()); }
+
+// The one-pixel border just inside a rectangle, as four fills: what a thin
+// pen's outline covers, at a fraction of the stroker's cost.
+void Contorno(QPainter& p, const QRect& r, const QColor& cor) {
+    if (r.width() < 3 || r.height() < 3) return p.fillRect(r, cor);
+    p.fillRect(QRect(r.left(), r.top(), r.width(), 1), cor);
+    p.fillRect(QRect(r.left(), r.bottom(), r.width(), 1), cor);
+    p.fillRect(QRect(r.left(), r.top() + 1, 1, r.height() - 2), cor);
+    p.fillRect(QRect(r.right(), r.top() + 1, 1, r.height() - 2), cor);
+}
 
 }   // namespace
 
@@ -107,6 +118,7 @@ QList<QDate> TnVisaoAgenda::Dias() const {
 }
 
 void TnVisaoAgenda::Recarregar() {
+    Listar();
     Dispor();
     AjustarRolagem();
     viewport()->update();
@@ -114,18 +126,26 @@ void TnVisaoAgenda::Recarregar() {
 
 // Only the days shown are asked of the model and laid out, so a busy month
 // costs no more than the days on screen.
-void TnVisaoAgenda::Dispor() {
+void TnVisaoAgenda::Listar() {
     FItens.clear();
+    FEventos.clear();
     if (!FModelo) return;
     const QList<QDate> dias = Dias();
+    FEventos = FModelo->EventosVisiveis(dias.first().startOfDay(), dias.last().addDays(1).startOfDay());
+}
+
+// The items point into the listing.
+void TnVisaoAgenda::Dispor() {
+    FItens.clear();
+    if (FEventos.isEmpty()) return;
+    if (Mes()) return DisporMes();
+    const QList<QDate> dias = Dias();
     const QDate primeiro = dias.first(), ultimo = dias.last();
-    const auto eventos = FModelo->EventosVisiveis(primeiro.startOfDay(), ultimo.addDays(1).startOfDay());
-    if (Mes()) return DisporMes(eventos);
     QList<TnItem> diaInteiro;
     QList<QList<TnItem>> porDia(dias.size());
-    for (const TnEventoAgenda& ev : eventos) {
+    for (const TnEventoAgenda& ev : std::as_const(FEventos)) {
         if (NaFaixaDiaInteiro(ev)) {
-            TnItem item{ev};
+            TnItem item{&ev};
             item.DiaInteiro = true;
             item.Dia = int(primeiro.daysTo(std::max(primeiro, ev.Inicio.date())));
             item.Dias = int(primeiro.daysTo(std::min(ultimo, UltimoDia(ev)))) - item.Dia + 1;
@@ -138,7 +158,7 @@ void TnVisaoAgenda::Dispor() {
             const int de = dia == ev.Inicio.date() ? MinutoDoDia(ev.Inicio) : 0;
             const int ate = dia == ev.Fim.date() ? MinutoDoDia(ev.Fim) : MinutosDia;
             if (ate <= de && !(ate == de && dia == ev.Inicio.date())) continue;
-            TnItem item{ev};
+            TnItem item{&ev};
             item.Dia = d;
             item.Topo = YMinuto(de);
             item.Base = std::max(YMinuto(ate), item.Topo + AlturaLinha());
@@ -188,11 +208,11 @@ void TnVisaoAgenda::DisporDiaInteiro(QList<TnItem>& itens) {
 
 // Each week of the month view is a row of lanes: events of several days as
 // bars first (longest first), then the day's own events by start; each takes
-// the first lane free over all its days.
-void TnVisaoAgenda::DisporMes(const QList<TnEventoAgenda>& eventos) {
-    QList<QList<TnItem>> porSemana(SemanasMes);
+// the first lane free over all its days. One sort orders the six weeks.
+void TnVisaoAgenda::DisporMes() {
     const int total = SemanasMes * 7;
-    for (const TnEventoAgenda& ev : eventos) {
+    FItens.reserve(FEventos.size() + FEventos.size() / 4);
+    for (const TnEventoAgenda& ev : std::as_const(FEventos)) {
         // Each local date and time read once: every reading converts the zone.
         const QDate inicio = ev.Inicio.date(), fim = ev.Fim.date();
         const QTime horaInicio = ev.Inicio.time(), horaFim = ev.Fim.time();
@@ -201,29 +221,32 @@ void TnVisaoAgenda::DisporMes(const QList<TnEventoAgenda>& eventos) {
         const int de = std::max(0, int(FInicioMes.daysTo(inicio)));
         const int ate = std::min(total - 1, int(FInicioMes.daysTo(ultimo)));
         for (int d = de; d <= ate; d = (d / 7 + 1) * 7) {
-            TnItem item{ev};
+            TnItem item{&ev};
             item.Dia = d;
             item.Dias = std::min(ate, (d / 7) * 7 + 6) - d + 1;
             item.DiaInteiro = dias || ate > de;
             item.Topo = horaInicio.msecsSinceStartOfDay() / 60000;   // the order within a day
-            porSemana[d / 7] << item;
+            FItens << item;
         }
     }
-    for (QList<TnItem>& semana : porSemana) {
-        std::stable_sort(semana.begin(), semana.end(), [](const TnItem& a, const TnItem& b) {
-            if (a.DiaInteiro != b.DiaInteiro) return a.DiaInteiro;
-            if (a.Dia != b.Dia) return a.Dia < b.Dia;
-            return a.DiaInteiro ? a.Dias > b.Dias : a.Topo < b.Topo;
-        });
-        QList<quint8> faixas;   // the week's columns each lane has taken
-        for (TnItem& item : semana) {
-            const quint8 colunas = quint8(((1u << item.Dias) - 1) << (item.Dia % 7));
-            const auto livre = std::find_if(faixas.begin(), faixas.end(), [&](quint8 f) { return !(f & colunas); });
-            item.Faixa = int(livre - faixas.begin());
-            if (livre == faixas.end()) faixas << colunas;
-            else *livre |= colunas;
+    std::stable_sort(FItens.begin(), FItens.end(), [](const TnItem& a, const TnItem& b) {
+        if (a.Dia / 7 != b.Dia / 7) return a.Dia < b.Dia;
+        if (a.DiaInteiro != b.DiaInteiro) return a.DiaInteiro;
+        if (a.Dia != b.Dia) return a.Dia < b.Dia;
+        return a.DiaInteiro ? a.Dias > b.Dias : a.Topo < b.Topo;
+    });
+    std::vector<quint8> faixas;   // the week's columns each lane has taken
+    int semana = -1;
+    for (TnItem& item : FItens) {
+        if (item.Dia / 7 != semana) {
+            semana = item.Dia / 7;
+            faixas.clear();
         }
-        FItens << semana;
+        const quint8 colunas = quint8(((1u << item.Dias) - 1) << (item.Dia % 7));
+        const auto livre = std::find_if(faixas.begin(), faixas.end(), [&](quint8 f) { return !(f & colunas); });
+        item.Faixa = int(livre - faixas.begin());
+        if (livre == faixas.end()) faixas.push_back(colunas);
+        else *livre |= colunas;
     }
 }
 
@@ -278,7 +301,7 @@ QRect TnVisaoAgenda::Retangulo(const TnItem& item) const {
 
 QRect TnVisaoAgenda::RetanguloEvento(qint64 id, int indice) const {
     for (const TnItem& item : FItens)
-        if (item.Evento.Id == id && item.Evento.IndiceRecorrencia == indice) return Retangulo(item);
+        if (item.Evento->Id == id && item.Evento->IndiceRecorrencia == indice) return Retangulo(item);
     return {};
 }
 
@@ -296,7 +319,7 @@ const TnVisaoAgenda::TnItem* TnVisaoAgenda::ItemEm(const QPoint& ponto) const {
 
 const TnEventoAgenda* TnVisaoAgenda::EventoEm(const QPoint& ponto) const {
     const TnItem* item = ItemEm(ponto);
-    return item ? &item->Evento : nullptr;
+    return item ? item->Evento : nullptr;
 }
 
 QDateTime TnVisaoAgenda::HorarioEm(const QPoint& ponto, bool* diaInteiro) const {
@@ -355,10 +378,10 @@ bool TnVisaoAgenda::Selecionado(const TnEventoAgenda& ev) const {
 QList<TnEventoAgenda> TnVisaoAgenda::Selecionados() const {
     QList<TnEventoAgenda> r;
     for (const TnItem& item : FItens)
-        if (Selecionado(item.Evento) && std::none_of(r.cbegin(), r.cend(), [&](const TnEventoAgenda& e) {
-                return e.Id == item.Evento.Id && e.IndiceRecorrencia == item.Evento.IndiceRecorrencia;
+        if (Selecionado(*item.Evento) && std::none_of(r.cbegin(), r.cend(), [&](const TnEventoAgenda& e) {
+                return e.Id == item.Evento->Id && e.IndiceRecorrencia == item.Evento->IndiceRecorrencia;
             }))
-            r << item.Evento;
+            r << *item.Evento;
     return r;
 }
 
@@ -366,19 +389,19 @@ QList<TnEventoAgenda> TnVisaoAgenda::EventosMostrados() const {
     QList<TnEventoAgenda> r;
     QSet<QPair<qint64, int>> vistos;
     for (const TnItem& item : FItens)
-        if (!vistos.contains({item.Evento.Id, item.Evento.IndiceRecorrencia})) {
-            vistos.insert({item.Evento.Id, item.Evento.IndiceRecorrencia});
-            r << item.Evento;
+        if (!vistos.contains({item.Evento->Id, item.Evento->IndiceRecorrencia})) {
+            vistos.insert({item.Evento->Id, item.Evento->IndiceRecorrencia});
+            r << *item.Evento;
         }
     return r;
 }
 
 bool TnVisaoAgenda::SelecionarEvento(qint64 id, const QDateTime& inicio, const QDateTime& fim) {
     const auto it = std::find_if(FItens.cbegin(), FItens.cend(), [&](const TnItem& item) {
-        return item.Evento.Id == id && item.Evento.Inicio == inicio && item.Evento.Fim == fim;
+        return item.Evento->Id == id && item.Evento->Inicio == inicio && item.Evento->Fim == fim;
     });
     if (it == FItens.cend()) return false;
-    const TnEventoAgenda ev = it->Evento;
+    const TnEventoAgenda ev = *it->Evento;
     Selecionar(&ev, false);
     return true;
 }
@@ -418,9 +441,9 @@ TnVisaoAgenda::TnArrasto TnVisaoAgenda::ZonaDoItem(const TnItem& item, const QPo
     const bool barra = Mes() || item.DiaInteiro;
     const int de = barra ? r.left() : r.top(), ate = barra ? r.right() : r.bottom();
     const int p = barra ? ponto.x() : ponto.y();
-    const bool comeca = barra ? item.Evento.Inicio.date() >= Dias()[item.Dia] : item.Evento.Inicio >= Dias()[item.Dia].startOfDay();
-    const bool termina = barra ? UltimoDia(item.Evento) <= Dias()[item.Dia + item.Dias - 1]
-                               : item.Evento.Fim <= Dias()[item.Dia].addDays(1).startOfDay();
+    const bool comeca = barra ? item.Evento->Inicio.date() >= Dias()[item.Dia] : item.Evento->Inicio >= Dias()[item.Dia].startOfDay();
+    const bool termina = barra ? UltimoDia(*item.Evento) <= Dias()[item.Dia + item.Dias - 1]
+                               : item.Evento->Fim <= Dias()[item.Dia].addDays(1).startOfDay();
     if (comeca && p - de < Borda) return naInicio;
     if (termina && ate - p < Borda) return naFim;
     return naMover;
@@ -436,12 +459,12 @@ void TnVisaoAgenda::mousePressEvent(QMouseEvent* e) {
     FArrasto.Ponto = ponto;
     bool todoDia = false;
     FArrasto.Ancora = HorarioEm(ponto, &todoDia);
-    Selecionar(item ? &item->Evento : nullptr, somar);
+    Selecionar(item ? item->Evento : nullptr, somar);
     if (item) {
         FPeriodo = {};
         if (!somar) {
             FArrasto.Tipo = ZonaDoItem(*item, ponto);
-            FArrasto.Evento = item->Evento;
+            FArrasto.Evento = *item->Evento;
             FArrasto.Barra = Mes() || item->DiaInteiro;
         }
     } else if (FArrasto.Ancora.isValid()) {
@@ -624,11 +647,15 @@ void TnVisaoAgenda::paintEvent(QPaintEvent* e) {
     const QColor periodo = palette().highlight().color().lighter(170);
     if (FArrasto.Tipo == naNenhum || FArrasto.Tipo == naCriar)
         for (const QRect& r : RetangulosPeriodo(FPeriodo, FPeriodo.DiaInteiro)) p.fillRect(r, periodo);
-    for (const TnItem& item : FItens) {
-        const QRect r = Retangulo(item);
-        if (!r.isEmpty() && r.intersects(e->rect())) PintarItem(p, item, r);
+    if (Mes()) {
+        PintarItensMes(p, e->rect());
+        PintarMais(p);
+    } else {
+        for (const TnItem& item : FItens) {
+            const QRect r = Retangulo(item);
+            if (!r.isEmpty() && r.intersects(e->rect())) PintarItem(p, item, r);
+        }
     }
-    if (Mes()) PintarMais(p);
     PintarArrasto(p);
 }
 
@@ -684,13 +711,13 @@ void TnVisaoAgenda::PintarMes(QPainter& p) const {
         p.drawText(QRect(XColuna(c), 0, w, AlturaTitulo), Qt::AlignCenter,
                    QLocale().dayName(c + 1, QLocale::LongFormat));
     const int mes = FInicioMes.addDays(6).month();   // the month the first week opens
+    const QDate hojeData = QDate::currentDate();
     for (int d = 0; d < dias.size(); ++d) {
         const QRect cel(XColuna(d), TopoGrade() + d / 7 * h, w, h);
         if (dias[d].month() != mes) p.fillRect(cel, QColor(0xF2, 0xF2, 0xF2));
         if (dias[d] == FData) p.fillRect(cel, QColor(0xE3, 0xEE, 0xFA));
-        p.setPen(QColor(0xB0, 0xB0, 0xB0));
-        p.drawRect(cel.adjusted(0, 0, -1, -1));
-        const bool hoje = dias[d] == QDate::currentDate();
+        Contorno(p, cel, QColor(0xB0, 0xB0, 0xB0));
+        const bool hoje = dias[d] == hojeData;
         p.setPen(hoje ? palette().highlight().color() : dias[d].month() == mes ? palette().text().color() : Qt::gray);
         const QString numero = dias[d].day() == 1 || d == 0 ? QLocale().toString(dias[d], QStringLiteral("d MMM"))
                                                             : QString::number(dias[d].day());
@@ -724,28 +751,49 @@ void TnVisaoAgenda::PintarArrasto(QPainter& p) const {
     p.restore();
 }
 
-void TnVisaoAgenda::PintarItem(QPainter& p, const TnItem& item, const QRect& r) const {
-    const bool selecionado = Selecionado(item.Evento);
-    // A cosmetic pen and a plain fill: the raster engine's fast paths, for a month of bars.
-    p.setClipRect(r.adjusted(0, 0, 1, 1));
-    p.fillRect(r, CorDoLabel(item.Evento.CorLabel));
-    p.setBrush(Qt::NoBrush);
-    p.setPen(selecionado ? QPen(palette().highlight().color(), 2) : QPen(QColor(0x5B, 0x7D, 0xB1), 0));
-    p.drawRect(r.adjusted(0, 0, -1, -1));
+// The month's bars: boxes first, then every line of text under one pen
+// (bars never overlap, so the order between them does not show).
+void TnVisaoAgenda::PintarItensMes(QPainter& p, const QRect& area) const {
+    const int faixas = FaixasMes();
+    FMostrados.clear();
+    for (const TnItem& item : FItens) {
+        if (item.Faixa >= faixas) continue;
+        const QRect r = Retangulo(item);
+        if (r.isEmpty() || !r.intersects(area)) continue;
+        PintarCaixa(p, item, r);
+        FMostrados.push_back({&item, r});
+    }
     p.setPen(Qt::black);
-    const QRect area = r.adjusted(4, 2, -3, -2);
-    if (Mes()) {
+    const QFontMetrics fm = p.fontMetrics();
+    for (const auto& [item, r] : FMostrados) {
         // One line cut at the bar's end, its top placed where drawText's baseline would put it.
-        p.setClipRect(area);
-        const QFontMetrics fm = p.fontMetrics();
+        const QRect texto = r.adjusted(4, 2, -3, -2);
+        p.setClipRect(texto);
         const int topo = r.top() + (r.height() + fm.ascent() - fm.descent()) / 2 - fm.ascent();
         // The layout keeps a timed event's start minute in Topo.
-        p.drawStaticText(area.left(), topo, LinhaMes(item.Evento.Titulo, item.DiaInteiro ? -1 : item.Topo));
-        p.setClipping(false);
-        return;
+        p.drawStaticText(texto.left(), topo, LinhaMes(item->Evento->Titulo, item->DiaInteiro ? -1 : item->Topo));
     }
-    QString texto = item.Evento.Titulo;
-    if (!item.DiaInteiro) texto = item.Evento.Inicio.toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') + texto;
+    p.setClipping(false);
+}
+
+// An event's box: its label colour, a thin border, or the highlight's thick one when selected.
+void TnVisaoAgenda::PintarCaixa(QPainter& p, const TnItem& item, const QRect& r) const {
+    p.fillRect(r, CorDoLabel(item.Evento->CorLabel));
+    if (!Selecionado(*item.Evento)) return Contorno(p, r, QColor(0x5B, 0x7D, 0xB1));
+    p.setClipRect(r.adjusted(0, 0, 1, 1));
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(palette().highlight().color(), 2));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+    p.setClipping(false);
+}
+
+void TnVisaoAgenda::PintarItem(QPainter& p, const TnItem& item, const QRect& r) const {
+    PintarCaixa(p, item, r);
+    p.setClipRect(r.adjusted(0, 0, 1, 1));
+    p.setPen(Qt::black);
+    const QRect area = r.adjusted(4, 2, -3, -2);
+    QString texto = item.Evento->Titulo;
+    if (!item.DiaInteiro) texto = item.Evento->Inicio.toString(QStringLiteral("HH:mm")) + QLatin1Char(' ') + texto;
     if (item.DiaInteiro) {
         p.drawText(area, Qt::AlignLeft | Qt::AlignVCenter, p.fontMetrics().elidedText(texto, Qt::ElideRight, area.width()));
     } else {

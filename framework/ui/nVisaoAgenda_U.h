@@ -9,6 +9,7 @@
 #include <QList>
 #include <QRect>
 #include <QStaticText>
+#include <vector>
 
 #include "nModeloAgenda_U.h"
 
@@ -103,7 +104,7 @@ protected:
 
 private:
     struct TnItem {
-        TnEventoAgenda Evento;
+        const TnEventoAgenda* Evento = nullptr;   // in FEventos
         int Dia = 0;          // first column (month view: week * 7 + column)
         int Dias = 1;         // columns taken (all-day row, month bars)
         int Faixa = 0;        // lane among overlapping events
@@ -137,10 +138,11 @@ private:
     QList<QRect> RetangulosPeriodo(const TnPeriodoAgenda& periodo, bool barra) const;
     const TnItem* ItemEm(const QPoint& ponto) const;
     int FaixasDiaInteiro() const;
+    void Listar();
     void Dispor();
     void DisporDia(int dia, QList<TnItem>& doDia);
     void DisporDiaInteiro(QList<TnItem>& itens);
-    void DisporMes(const QList<TnEventoAgenda>& eventos);
+    void DisporMes();
     void AjustarRolagem();
     void IrPara(const QDate& data);
     bool Selecionado(const TnEventoAgenda& ev) const;
@@ -154,6 +156,8 @@ private:
     void PintarMais(QPainter& p) const;
     void PintarArrasto(QPainter& p) const;
     void PintarItem(QPainter& p, const TnItem& item, const QRect& r) const;
+    void PintarItensMes(QPainter& p, const QRect& area) const;
+    void PintarCaixa(QPainter& p, const TnItem& item, const QRect& r) const;
     const QStaticText& LinhaMes(const QString& texto, int minuto = -1) const;
 
     const TnModeloAgenda* FModelo = nullptr;
@@ -163,6 +167,7 @@ private:
     int FEscala = 30;
     int FHoraInicio = 8;
     int FHoraFim = 18;
+    QList<TnEventoAgenda> FEventos;   // the days shown, as last listed
     QList<TnItem> FItens;
     QList<QPair<qint64, int>> FSelecao;   // id and occurrence index
     TnPeriodoAgenda FPeriodo;
@@ -170,4 +175,5 @@ private:
     // The month view's lines laid out once, by text and the start minute put
     // before it (-1: none), kept across reloads; a font change drops them.
     mutable QHash<QPair<QString, int>, QStaticText> FLinhasMes;
+    mutable std::vector<std::pair<const TnItem*, QRect>> FMostrados;   // the month bars of the last paint
 };
