@@ -1,7 +1,8 @@
 // "Tempo Uso": the seconds each user spent per day, company and activity
 // (TEMPOUSO). Rows typed here are of origin 2; a recorded or imported row
 // that a user edits becomes 4. Another user's rows are kept only with the
-// right AlterarTempoUsoOutroUsuario.
+// right AlterarTempoUsoOutroUsuario. A company or activity of 0 is none (the
+// recording's rows of screens without one).
 #include "nConexao_U.h"
 #include "nDMDataSet_U.h"
 #include "nDireitoUsuario_U.h"
@@ -22,6 +23,7 @@ public:
     static QString PegarVerificaSelecao() { return QStringLiteral("DataUso_MAIORIGUAL;DataUso_MENORIGUAL"); }
 
     static TnDefinicaoForm Definicao() {
+        using T = TnVyrDMTempoUso;
         return {
             {.Ordem = "DATAUSO, CODIGOUSUARIO, CODIGOEMPRESA, CODIGOATIVIDADE, ORIGEMDADO",
              .VerificaSelecao = PegarVerificaSelecao(),
@@ -35,10 +37,12 @@ public:
              .Relatorios = {"nVyrRRTempoUso"}},
             {
                 nCampoDate("DATAUSO").Req().Label("Data").Hint("Informe a data").Controle(ntcActData),
-                nCampoSmallInt("CODIGOEMPRESA").Req().Dic("CODIGOEMPRESA").Max(4),
+                nCampoSmallInt("CODIGOEMPRESA").Req().Dic("CODIGOEMPRESA").Max(4).ZeroNenhum()
+                    .AoSair(&T::OnExitEmpresa),
                 nCampoSmallInt("CODIGOUSUARIO").Req().Dic("CODIGOUSUARIO").Max(4)
                     .Link("CodigoUsuario", "nKyvDCUsuario", "NOMEUSUARIOCOMPL", "TnKyvDMUsuario"),
-                nCampoSmallInt("CODIGOATIVIDADE").Req().Dic("CODIGOATIVIDADE").Max(4),
+                nCampoSmallInt("CODIGOATIVIDADE").Req().Dic("CODIGOATIVIDADE").Max(4).ZeroNenhum()
+                    .AoSair(&T::OnExitAtividade),
                 nCampoSmallInt("ORIGEMDADO").Req().Label("Origem Dado").Hint("Informe a origem dos dados")
                     .Valores({"Calculado=1", "Digitado=2", "Importado=3", "Alterado=4"}).Oculto().Desabilitado()
                     .NaoImportar(),
@@ -92,7 +96,14 @@ public:
                              QStringLiteral("F6"));
     }
 
+    // Leaving the company or the activity: a code other than 0 must exist.
+    void OnExitEmpresa(TnField& campo) { ChecarCodigo(campo); }
+    void OnExitAtividade(TnField& campo) { ChecarCodigo(campo); }
+
 private:
+    void ChecarCodigo(TnField& campo) {
+        if (campo.AsInteger() != 0) ValidarPesquisa(campo);
+    }
     void ChecarChave() const {
         if (nClientDataSet->State() != dsEdit) return;
         for (const char* nome : {"DATAUSO", "CODIGOUSUARIO", "CODIGOEMPRESA", "CODIGOATIVIDADE"}) {

@@ -39,6 +39,9 @@ TnVyrDPVerificarTotalHoras::TnVyrDPVerificarTotalHoras(QObject* owner) : TnDMPow
     FAbrirCadastro.ShortCut = QStringLiteral("Ctrl+Return");
     FAbrirCadastro.OnExecute = [this](TnAction&) { nDBGridDblClick(); };
     MenuGrade = {&FAbrirCadastro};
+    for (const char* c : {"Total Segundos Trabalhados", "Total Horas Trabalhadas", "Meta Diária",
+                          "Saldo de Horas Trabalhadas"})
+        Resumo << TnValorResumo{QString::fromUtf8(c)};
 }
 
 TnVyrDPVerificarTotalHoras::~TnVyrDPVerificarTotalHoras() = default;
@@ -197,26 +200,27 @@ void TnVyrDPVerificarTotalHoras::Linha(int grupoData, int grupo, const QDate& di
 }
 
 // Balance: the target of each day with usage rows less the time worked;
-// positive while hours are missing, negative for overtime.
+// positive while hours are missing, negative for overtime. It is red while
+// it stays under one day's target, blue past it.
 void TnVyrDPVerificarTotalHoras::Resumir(const QVariant& meta) {
-    QString segundos = QStringLiteral("0"), horas = Horas(0), metaTexto = Horas(0), saldo = Horas(0);
+    QString segundos = QStringLiteral("0"), horas = Horas(0), metaTexto = Horas(0), saldo = Horas(0), cor;
     if (FTotal > 0) {
         segundos = QString::number(FTotal);
         horas = Horas(FTotal);
         if (!meta.isNull()) {
-            metaTexto = Horas(meta.toLongLong() * 60);
-            saldo = Horas(FDias * meta.toLongLong() * 60 - FTotal);
+            const qint64 metaDia = meta.toLongLong() * 60, falta = FDias * metaDia - FTotal;
+            metaTexto = Horas(metaDia);
+            saldo = Horas(falta);
+            cor = metaDia > falta ? QStringLiteral("red") : QStringLiteral("blue");
         }
     }
-    SetRetorno(QStringLiteral("rTotalSegundos"), segundos);
-    SetRetorno(QStringLiteral("rTotalHoras"), horas);
-    SetRetorno(QStringLiteral("rMetaDiaria"), metaTexto);
-    SetRetorno(QStringLiteral("rSaldoHoras"), saldo);
     Mensagem.Limpar();
-    Mensagem.Adicionar(4, QStringLiteral("Total Segundos Trabalhados: ") + segundos);
-    Mensagem.Adicionar(4, QStringLiteral("Total Horas Trabalhadas: ") + horas);
-    Mensagem.Adicionar(4, QStringLiteral("Meta Diária: ") + metaTexto);
-    Mensagem.Adicionar(4, QStringLiteral("Saldo de Horas Trabalhadas: ") + saldo);
+    const QString textos[] = {segundos, horas, metaTexto, saldo};
+    for (int i = 0; i < 4; ++i) {
+        const QString& caption = Resumo[i].Caption;
+        SetResumo(caption, textos[i], i == 3 ? cor : QString());
+        Mensagem.Adicionar(4, caption + QStringLiteral(": ") + textos[i]);
+    }
 }
 
 N_REGISTRAR_CLASSE(TnVyrDPVerificarTotalHoras)

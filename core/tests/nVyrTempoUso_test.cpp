@@ -5,6 +5,8 @@
 #include "nDMPowerParamGrid_U.h"
 #include "nVyrTesteTarefas.h"
 
+#include <numeric>
+
 namespace {
 
 class TempoUso : public TnTesteTarefas {
@@ -101,6 +103,22 @@ TEST_F(TempoUso, TheImportModeSkipsTheRightsCheck) {
     EXPECT_EQ(Linhas(), QStringList({"2|2|100"}));
 }
 
+// A recorded row of a screen without a company is corrected like any
+// other; a company that does not exist is still refused.
+TEST_F(TempoUso, ZeroCompanyIsNoneAndAnUnknownOneIsRefused) {
+    Inserir("2026-03-01", 1, 0, 3, 1, 60);
+    TnClientDataSet& ds = *Abrir("TnVyrDMTempoUso").nClientDataSet;
+    EXPECT_EQ(Editar(ds, 90), "ok");
+    EXPECT_EQ(Linhas(), QStringList({"1|4|90"}));
+    ds.Append();
+    ds.FieldByName("DATAUSO").SetValue(QDate(2026, 3, 2));
+    ds.FieldByName("CODIGOEMPRESA").SetValue(99);
+    ds.FieldByName("CODIGOATIVIDADE").SetValue(3);
+    ds.FieldByName("TEMPOUSO").SetValue(60);
+    EXPECT_EQ(Gravar(ds), "CODIGOEMPRESA: Empresa não encontrado: 99");
+    ds.Cancel();
+}
+
 TEST_F(TempoUso, TheConsultTakesZeroCodes) {
     Inserir("2026-03-01", 1, 0, 0, 1, 60);
     TnClientDataSet& ds = *Abrir("TnVyrDCTempoUso").nClientDataSet;
@@ -167,4 +185,38 @@ TEST_F(TotalHoras, AUserWithoutRowsOrTargetShowsZeros) {
     EXPECT_TRUE(Rodar("2").isEmpty());
     EXPECT_EQ(Resumo(), QStringList({"Total Segundos Trabalhados: 0", "Total Horas Trabalhadas: 00000:00:00",
                                      "Meta Diária: 00000:00:00", "Saldo de Horas Trabalhadas: 00000:00:00"}));
+}
+
+
+// The balance's colour: red while it stays under one day's target (overtime
+// among it), blue past it, the window's own without a target.
+TEST_F(TotalHoras, TheBalanceIsRedUnderOneDaysTargetAndBluePastIt) {
+    struct Caso {
+        const char* Meta;
+        QList<int> HorasPorDia;
+        const char* Saldo;
+        const char* Cor;
+    };
+    const QList<Caso> casos = {
+        {"480", {9}, "-00001:00:00", "red"},
+        {"480", {7}, "00001:00:00", "red"},
+        {"480", {1, 1, 1}, "00021:00:00", "blue"},
+        {"null", {1}, "00000:00:00", ""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Saldo);
+        Executar("delete from TEMPOUSO");
+        Executar(QStringLiteral("update USUARIO set HORADIARIA = %1 where CODIGOUSUARIO = 1").arg(c.Meta).toUtf8().constData());
+        for (int d = 0; d < c.HorasPorDia.size(); ++d)
+            Inserir(QStringLiteral("2026-03-%1").arg(d + 2, 2, 10, QChar('0')).toLatin1().constData(), 1, 1, 3, 1,
+                    c.HorasPorDia[d] * 3600);
+        Rodar("1");
+        const auto& p = dynamic_cast<TnDMPowerParamGrid&>(*FProcesso);
+        ASSERT_EQ(p.Resumo.size(), 4);
+        const TnValorResumo* saldo = p.ValorResumo("Saldo de Horas Trabalhadas");
+        ASSERT_NE(saldo, nullptr);
+        EXPECT_EQ(saldo->Texto, c.Saldo);
+        EXPECT_EQ(saldo->CorFonte, c.Cor);
+        EXPECT_EQ(p.Resumo[0].Texto, QString::number(std::accumulate(c.HorasPorDia.begin(), c.HorasPorDia.end(), 0) * 3600));
+    }
 }

@@ -37,6 +37,7 @@ struct TnFieldDefinicao {
     QString LinkLookupDataSetNome;    // consult component listing the choices
     QString LinkLookupResultField;    // target column shown
     bool LinkLookupMultiSelecao = false;
+    bool LinkZeroNenhum = false;      // 0 names no row: not looked up
     QString Hint;
     int MaxLength = 0;
     int DadoEscala = 0;               // digits accepted (a text's length)

@@ -278,32 +278,32 @@ void TnDMDataSet::ValidarDado() {
     ValidarPesquisas();
 }
 
+void TnDMDataSet::ValidarPesquisas() {
+    for (int i = 0; i < nClientDataSet->FieldCount(); ++i) ValidarPesquisa(nClientDataSet->Fields(i));
+}
+
 // A lookup's value must exist in its target; a target whose class is not
 // loaded cannot be checked and passes.
-void TnDMDataSet::ValidarPesquisas() {
-    for (int i = 0; i < nClientDataSet->FieldCount(); ++i) {
-        TnField& f = nClientDataSet->Fields(i);
-        const TnFieldDefinicao& d = f.Definicao;
-        if (d.LinkLookupDataSetNome.isEmpty() || d.LinkLookupMultiSelecao || f.IsNull() || f.Calculado()) continue;
-        const TnClasse* alvo = nFindClass(QLatin1Char('T') + d.LinkLookupDataSetNome);
-        if (!alvo || alvo->Definicao().DataSet.CommandText.isEmpty()) continue;
-        const QStringList locais = Lista(d.LinkKeyFields.isEmpty() ? f.FieldName : d.LinkKeyFields);
-        const QStringList destino = d.LinkLookupKeyFields.isEmpty() ? locais : Lista(d.LinkLookupKeyFields);
-        QStringList condicao;
-        QVariantMap valores;
-        bool completa = true;
-        for (int k = 0; k < locais.size() && k < destino.size(); ++k) {
-            const QVariant v = nClientDataSet->FieldByName(locais[k]).Value();
-            completa &= !v.isNull();
-            condicao << QStringLiteral("%1 = :NPESQ%2").arg(ValidarIdentificadores(destino[k])).arg(k);
-            valores.insert(QStringLiteral("NPESQ%1").arg(k), v);
-        }
-        if (!completa) continue;
-        const QString sql = QStringLiteral("select 1 from (%1) npesq where %2")
-                                .arg(alvo->Definicao().DataSet.CommandText, condicao.join(QStringLiteral(" and ")));
-        if (ExecutarSQL(sql, valores, nClientDataSet->Conexao)->IsEmpty())
-            throw EnField(f.FieldName, QStringLiteral("%1 não encontrado: %2").arg(f.Label(), f.AsString()));
+void TnDMDataSet::ValidarPesquisa(TnField& f) {
+    const TnFieldDefinicao& d = f.Definicao;
+    if (d.LinkLookupDataSetNome.isEmpty() || d.LinkLookupMultiSelecao || f.IsNull() || f.Calculado()) return;
+    if (d.LinkZeroNenhum && f.Value().toString() == QLatin1String("0")) return;
+    const TnClasse* alvo = nFindClass(QLatin1Char('T') + d.LinkLookupDataSetNome);
+    if (!alvo || alvo->Definicao().DataSet.CommandText.isEmpty()) return;
+    const QStringList locais = Lista(d.LinkKeyFields.isEmpty() ? f.FieldName : d.LinkKeyFields);
+    const QStringList destino = d.LinkLookupKeyFields.isEmpty() ? locais : Lista(d.LinkLookupKeyFields);
+    QStringList condicao;
+    QVariantMap valores;
+    for (int k = 0; k < locais.size() && k < destino.size(); ++k) {
+        const QVariant v = nClientDataSet->FieldByName(locais[k]).Value();
+        if (v.isNull()) return;
+        condicao << QStringLiteral("%1 = :NPESQ%2").arg(ValidarIdentificadores(destino[k])).arg(k);
+        valores.insert(QStringLiteral("NPESQ%1").arg(k), v);
     }
+    const QString sql = QStringLiteral("select 1 from (%1) npesq where %2")
+                            .arg(alvo->Definicao().DataSet.CommandText, condicao.join(QStringLiteral(" and ")));
+    if (ExecutarSQL(sql, valores, nClientDataSet->Conexao)->IsEmpty())
+        throw EnField(f.FieldName, QStringLiteral("%1 não encontrado: %2").arg(f.Label(), f.AsString()));
 }
 
 // ---------------------------------------------------------------- consults kept in step

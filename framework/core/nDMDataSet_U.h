@@ -46,6 +46,9 @@ public:
     bool EdRequiredField(const QString& campo) const;
     // Runs the field rules for one field (ConfigurarCampo, ConfigurarAutoRequerido).
     void ChecarConfigurarCampo(TnField& campo);
+    // The lookup check of one field, as a post runs it: a value that its
+    // consult does not list raises EnField.
+    void ValidarPesquisa(TnField& campo);
     TnField& Campo(const QString& nome) const { return nClientDataSet->FieldByName(nome); }
 
     // ---- Hooks, in the order of the base's slots

@@ -10,6 +10,16 @@
 
 class TnClientDataSet;
 
+// A value shown read-only under a process's result grid (a run's totals):
+// its caption, its text, its colour by name (empty for the window's own)
+// and whether it reads from the right.
+struct TnValorResumo {
+    QString Caption;
+    QString Texto;
+    QString CorFonte;
+    bool Direita = true;
+};
+
 class TnDMPowerParamGrid : public TnDMPowerParam {
     Q_OBJECT
 public:
@@ -28,4 +38,13 @@ public:
     QString DicaGrade;
     std::function<void()> AoDuploClique;
     QList<TnAction*> MenuGrade;
+
+    // The values under the grid, declared with the process, in their order;
+    // the window shows them as the run sets them.
+    QList<TnValorResumo> Resumo;
+    void SetResumo(const QString& caption, const QString& texto, const QString& corFonte = {});
+    const TnValorResumo* ValorResumo(const QString& caption) const;
+
+signals:
+    void ResumoAlterado();
 };

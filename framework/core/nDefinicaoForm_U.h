@@ -98,6 +98,8 @@ public:
         return *this;
     }
     TnDefCampo& Multi() { Definicao.LinkLookupMultiSelecao = true; return *this; }
+    // A lookup whose 0 stands for none (rows recorded without one).
+    TnDefCampo& ZeroNenhum() { Definicao.LinkZeroNenhum = true; return *this; }
     TnDefCampo& Hint(const QString& h) { Definicao.Hint = h; return *this; }
     TnDefCampo& Max(int caracteres) { Definicao.MaxLength = caracteres; return *this; }
     TnDefCampo& Digitos(int escala, int precisao = 0) { Definicao.DadoEscala = escala, Definicao.DadoPrecisao = precisao; return *this; }

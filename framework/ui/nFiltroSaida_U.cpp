@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QWidget>
 
-TnFiltroSaida::TnFiltroSaida(QWidget* editor, std::function<void()> aoSair)
+TnFiltroSaida::TnFiltroSaida(QWidget* editor, std::function<bool()> aoSair)
     : QObject(editor), FAoSair(std::move(aoSair)) {
     editor->installEventFilter(this);
 }
@@ -17,8 +17,8 @@ bool TnFiltroSaida::eventFilter(QObject* objeto, QEvent* evento) {
     const bool enter = (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && m == Qt::NoModifier;
     if (!tab && !enter) return QObject::eventFilter(objeto, evento);
     QPointer<QWidget> w = static_cast<QWidget*>(parent());
-    FAoSair();
-    if (!w) return true;
+    const bool aceito = FAoSair();
+    if (!w || !aceito) return true;
     if (w->window()->focusWidget() != w) return true;
     if (tab) return false;
     for (QWidget* p = w->nextInFocusChain(); p && p != w; p = p->nextInFocusChain())

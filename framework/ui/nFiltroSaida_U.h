@@ -1,5 +1,6 @@
 // Leaving an editor with Tab or Enter runs a step: the process forms' exit
-// steps and the register forms' field exit handlers.
+// steps and the register forms' field exit handlers. A step that refuses
+// keeps the user in the editor.
 #pragma once
 
 #include <QObject>
@@ -9,8 +10,9 @@ class QWidget;
 
 class TnFiltroSaida : public QObject {
 public:
-    // Installs itself on editor and goes with it.
-    TnFiltroSaida(QWidget* editor, std::function<void()> aoSair);
+    // Installs itself on editor and goes with it. The step answers false
+    // when it refused: the key is eaten and the focus stays.
+    TnFiltroSaida(QWidget* editor, std::function<bool()> aoSair);
 
 protected:
     // Tab still moves on; Enter moves to the next control. A step that moved
@@ -18,5 +20,5 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    std::function<void()> FAoSair;
+    std::function<bool()> FAoSair;
 };

@@ -18,6 +18,7 @@
 #include "nGradeProcesso_U.h"
 #include "nEditor_U.h"
 #include "nModeloDataSet_U.h"
+#include "nPainelResumo_U.h"
 
 #include <QAction>
 #include <QApplication>
@@ -178,7 +179,7 @@ void TnFrmPowerParam::MontarJanela() {
 void TnFrmPowerParam::Dimensionar() {
     const QSize conteudo = FParametros->sizeHint() + (FAbas ? QSize(12, 40) : QSize());
     const int mensagens = FPreencher ? 110 : 160;
-    const int grade = FGrade ? 240 : 0;
+    const int grade = FGrade ? 240 + (FResumo ? FResumo->sizeHint().height() : 0) : 0;
     // A control that fills the form gets room for a screenful of lines.
     const int parametros = FPreencher ? conteudo.height() + 160 : conteudo.height();
     FDivisor->setSizes(FGrade ? QList<int>{parametros, grade, mensagens} : QList<int>{parametros, mensagens});
@@ -221,7 +222,15 @@ QWidget* TnFrmPowerParam::MontarGrade() {
         FGrade->addAction(qa);
     }
     if (!processo->MenuGrade.isEmpty()) FGrade->setContextMenuPolicy(Qt::ActionsContextMenu);
-    return FGrade;
+    if (processo->Resumo.isEmpty()) return FGrade;
+    auto* pagina = new QWidget;
+    auto* pilha = new QVBoxLayout(pagina);
+    pilha->setContentsMargins(0, 0, 0, 0);
+    pilha->addWidget(FGrade, 1);
+    FResumo = new TnPainelResumo(processo->Resumo);
+    pilha->addWidget(FResumo);
+    connect(processo, &TnDMPowerParamGrid::ResumoAlterado, FResumo, [this, processo] { FResumo->Mostrar(processo->Resumo); });
+    return pagina;
 }
 
 void TnFrmPowerParam::AjustarGrade() {
@@ -372,6 +381,7 @@ void TnFrmPowerParam::AoSairComTecla(const QString& nome, std::function<void()> 
     QWidget* alvo = e->Foco();
     new TnFiltroSaida(alvo, [this, acao] {
         if (FParametros->Gravar()) Rodar(acao);
+        return true;
     });
 }
 

@@ -18,6 +18,7 @@ class QHBoxLayout;
 class TnBarraBotoes;
 class TnFraExibicaoParametros;
 class TnGradeDataSet;
+class TnPainelResumo;
 struct TnGradeProcesso;
 class QMenu;
 class QPushButton;
@@ -52,6 +53,8 @@ public:
     TnFraProgresso* Progresso() const { return FProgresso; }
     QTabWidget* Abas() const { return FAbas; }   // nullptr unless the process has tabs
     QTableView* Grade() const { return FGrade; }  // the result grid; nullptr unless the process has one
+    // The values under the result grid; nullptr unless the process declares some.
+    TnPainelResumo* Resumo() const { return FResumo; }
     QPushButton* BotaoExecutar() const { return FBotaoExecutar; }
     // The execute action "actExecutar" (F10, Ctrl+Enter). A process may change
     // its caption, hint, shortcut, enabling and handler; the form follows.
@@ -139,6 +142,7 @@ private:
     TnFraProgresso* FProgresso;
     QTabWidget* FAbas = nullptr;
     QTableView* FGrade = nullptr;
+    TnPainelResumo* FResumo = nullptr;
     QToolBar* FBarra = nullptr;
     QSplitter* FDivisor = nullptr;
     QPushButton* FBotaoExecutar = nullptr;

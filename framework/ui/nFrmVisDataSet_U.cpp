@@ -486,12 +486,14 @@ void TnFrmVisDataSet::Ligar(TnLigacao* l) {
     connect(e, &TnEditor::Alterado, this, [this, l] { AoAlterar(*l); });
     connect(e, &TnEditor::Concluido, this, [this, l] { GravarLigacao(*l); });
     e->Foco()->installEventFilter(this);
-    // Installed after the form's filter, it sees Tab and Enter first.
+    // Installed after the form's filter, it sees Tab and Enter first. A
+    // value or an exit handler refused keeps the user in the field.
     if (l->Campo->OnExit)
         new TnFiltroSaida(e->Foco(), [this, l] {
-            if (!GravarLigacao(*l) || !DataSet()->Active()) return;
+            if (!GravarLigacao(*l)) return false;
+            if (!DataSet()->Active()) return true;
             TnField& campo = *l->Campo;
-            Executar([&campo] { campo.OnExit(campo); });
+            return Executar([&campo] { campo.OnExit(campo); });
         });
 }
 
