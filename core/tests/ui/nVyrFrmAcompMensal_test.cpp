@@ -99,9 +99,7 @@ TEST_F(FrmAcompMensal, BothInquiriesRunAndShowTheirDemonstrativo) {
 
         // F6 shows the report over the inquiry's grid.
         QTest::keyClick(&f, Qt::Key_F6);
-        TnFrmPreview* preview = nullptr;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* pv = qobject_cast<TnFrmPreview*>(w); pv && pv->isVisible()) preview = pv;
+        TnFrmPreview* preview = PreviewAberto();
         ASSERT_NE(preview, nullptr);
         preview->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

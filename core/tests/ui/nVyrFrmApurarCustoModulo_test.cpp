@@ -75,9 +75,7 @@ TEST_F(FrmApurarCustoModulo, RunsFromItsWindowAndPrintsTheCostTable) {
 
     // F6 previews the table of the period.
     QTest::keyClick(f, Qt::Key_F6);
-    TnFrmPreview* preview = nullptr;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* pv = qobject_cast<TnFrmPreview*>(w); pv && pv->isVisible()) preview = pv;
+    TnFrmPreview* preview = PreviewAberto();
     ASSERT_NE(preview, nullptr);
     preview->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

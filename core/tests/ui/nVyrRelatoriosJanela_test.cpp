@@ -106,11 +106,7 @@ protected:
         p.end();
         imagem.save(QStringLiteral(NVYR_BUILD_DIR "/") + nome);
     }
-    static TnFrmPreview* Preview() {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* p = qobject_cast<TnFrmPreview*>(w); p && p->isVisible()) return p;
-        return nullptr;
-    }
+    static TnFrmPreview* Preview() { return PreviewAberto(); }
     static QStringList Linhas(const QString& texto) {
         QStringList r;
         for (const QString& l : texto.split('\n'))

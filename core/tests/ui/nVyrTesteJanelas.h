@@ -6,9 +6,11 @@
 #include "nFormularios_U.h"
 #include "nFraParametros_U.h"
 #include "nFrmPowerParam_U.h"
+#include "nFrmPreview_U.h"
 #include "nFrmVisDataSet_U.h"
 #include "nRelatorios_U.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
@@ -16,6 +18,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
+
+// The report preview shown, or nullptr.
+inline TnFrmPreview* PreviewAberto() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* p = qobject_cast<TnFrmPreview*>(w); p && p->isVisible()) return p;
+    return nullptr;
+}
 
 // Picks the text in a parameter's combo box with the arrow keys.
 inline void EscolherParametro(TnFrmPowerParam& f, const char* nome, const QString& texto) {
