@@ -8,16 +8,12 @@ public:
     using TnDMClientDataSet::TnDMClientDataSet;
 
     static TnTipoObjeto PegarTipoObjeto() { return ntoConsulta; }
-    static QString ChavePrimaria() {
-        return QStringLiteral("DATAIMPRESSAO;CODIGOEMPRESA;CODIGOUSUARIO;NOMERELAT;CODIGOTIPOFORM");
-    }
-    static QString PegarVerificaSelecao() {
-        return QStringLiteral("DataImpressao_MAIORIGUAL;DataImpressao_MENORIGUAL");
-    }
+    static QString ChavePrimaria() { return nVyrChaveImpressaoRelat(); }
+    static QString PegarVerificaSelecao() { return nVyrSelecaoImpressaoRelat(); }
 
     static TnDefinicaoForm Definicao() {
         return {
-            {.Ordem = "DATAIMPRESSAO, CODIGOEMPRESA, CODIGOUSUARIO, NOMERELAT, CODIGOTIPOFORM",
+            {.Ordem = nVyrOrdemImpressaoRelat(),
              .OrdemCaption = "Impressões Relatórios",
              .VerificaSelecao = PegarVerificaSelecao(),
              .Menus = {{.Caption = "Impressões Relatórios",

@@ -9,16 +9,12 @@ public:
     using TnDMClientDataSet::TnDMClientDataSet;
 
     static TnTipoObjeto PegarTipoObjeto() { return ntoCadastro; }
-    static QString ChavePrimaria() {
-        return QStringLiteral("DATAIMPRESSAO;CODIGOEMPRESA;CODIGOUSUARIO;NOMERELAT;CODIGOTIPOFORM");
-    }
-    static QString PegarVerificaSelecao() {
-        return QStringLiteral("DataImpressao_MAIORIGUAL;DataImpressao_MENORIGUAL");
-    }
+    static QString ChavePrimaria() { return nVyrChaveImpressaoRelat(); }
+    static QString PegarVerificaSelecao() { return nVyrSelecaoImpressaoRelat(); }
 
     static TnDefinicaoForm Definicao() {
         return {
-            {.Ordem = "DATAIMPRESSAO, CODIGOEMPRESA, CODIGOUSUARIO, NOMERELAT, CODIGOTIPOFORM",
+            {.Ordem = nVyrOrdemImpressaoRelat(),
              .VerificaSelecao = PegarVerificaSelecao(),
              .Menus = {{.Caption = "Impressões Relatórios", .Category = "02 Movimentos\\25 Custos e Produtividade",
                         .Index = 50, .Separador = true}}},

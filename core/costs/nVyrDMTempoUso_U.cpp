@@ -3,6 +3,7 @@
 // that a user edits becomes 4. Another user's rows are kept only with the
 // right AlterarTempoUsoOutroUsuario. A company or activity of 0 is none (the
 // recording's rows of screens without one).
+#include "costs/nVyrTempoUsoCampos_U.h"
 #include "nConexao_U.h"
 #include "nDMDataSet_U.h"
 #include "nDireitoUsuario_U.h"
@@ -17,21 +18,17 @@ public:
     using TnDMClientDataSet::TnDMClientDataSet;
 
     static TnTipoObjeto PegarTipoObjeto() { return ntoCadastro; }
-    static QString ChavePrimaria() {
-        return QStringLiteral("DATAUSO;CODIGOUSUARIO;CODIGOEMPRESA;CODIGOATIVIDADE;ORIGEMDADO");
-    }
-    static QString PegarVerificaSelecao() { return QStringLiteral("DataUso_MAIORIGUAL;DataUso_MENORIGUAL"); }
+    static QString ChavePrimaria() { return nVyrChaveTempoUso(); }
+    static QString PegarVerificaSelecao() { return nVyrSelecaoTempoUso(); }
 
     static TnDefinicaoForm Definicao() {
         using T = TnVyrDMTempoUso;
         return {
-            {.Ordem = "DATAUSO, CODIGOUSUARIO, CODIGOEMPRESA, CODIGOATIVIDADE, ORIGEMDADO",
+            {.Ordem = nVyrOrdemTempoUso(),
              .VerificaSelecao = PegarVerificaSelecao(),
              .Menus = {{.Caption = "Tempo Uso", .Category = "02 Movimentos\\25 Custos e Produtividade", .Index = 40,
                         .ShortCutStr = "Shift+Ctrl+U", .ImageIndex = 181, .Separador = true}}},
-            {.CommandText = "select t_t.DATAUSO, t_t.CODIGOEMPRESA, t_t.CODIGOUSUARIO, t_t.CODIGOATIVIDADE, "
-                            "t_t.ORIGEMDADO, t_t.TEMPOUSO, t_t.DESCRICAO from TEMPOUSO t_t order by t_t.DATAUSO, "
-                            "t_t.CODIGOUSUARIO, t_t.CODIGOEMPRESA, t_t.CODIGOATIVIDADE, t_t.ORIGEMDADO",
+            {.CommandText = nVyrSqlTempoUso(true),
              .Caption = "Tempo Uso",
              .CadCons = "nVyrDCTempoUso",
              .Relatorios = {"nVyrRRTempoUso"}},
@@ -44,7 +41,7 @@ public:
                 nCampoSmallInt("CODIGOATIVIDADE").Req().Dic("CODIGOATIVIDADE").Max(4).ZeroNenhum()
                     .AoSair(&T::OnExitAtividade),
                 nCampoSmallInt("ORIGEMDADO").Req().Label("Origem Dado").Hint("Informe a origem dos dados")
-                    .Valores({"Calculado=1", "Digitado=2", "Importado=3", "Alterado=4"}).Oculto().Desabilitado()
+                    .Valores(nVyrOrigensTempoUso()).Oculto().Desabilitado()
                     .NaoImportar(),
                 nCampoInteger("TEMPOUSO").Req().Label("Tempo (HH:MM:SS)").Hint("Informe o tempo em HH:MM:SS")
                     .Data(ntdSegundoParaHoras).Aceita("0123456789:").Max(11),

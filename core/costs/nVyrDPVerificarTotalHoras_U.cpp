@@ -1,5 +1,6 @@
 #include "costs/nVyrDPVerificarTotalHoras_U.h"
 
+#include "costs/nVyrTempoUsoCampos_U.h"
 #include "nClientDataSet_U.h"
 #include "nDMDataSet_U.h"
 #include "nDMSelecao_U.h"
@@ -120,7 +121,7 @@ void TnVyrDPVerificarTotalHoras::Configurarfield() {
     r.AdicionarCampo("TEMPOUSO", ftString, 20).DisplayLabel = QStringLiteral("Tempo Uso");
     TnField& origem = r.AdicionarCampo("ORIGEMDADO", ftInteger);
     origem.DisplayLabel = QStringLiteral("Origem");
-    origem.Definicao.NomesValores = {"Calculado=1", "Digitado=2", "Importado=3", "Alterado=4"};
+    origem.Definicao.NomesValores = nVyrOrigensTempoUso();
 }
 
 // The user's own target, else the office's; null when neither is set.

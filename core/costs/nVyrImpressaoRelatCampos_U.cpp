@@ -1,5 +1,13 @@
 #include "costs/nVyrImpressaoRelatCampos_U.h"
 
+QString nVyrChaveImpressaoRelat() {
+    return QStringLiteral("DATAIMPRESSAO;CODIGOEMPRESA;CODIGOUSUARIO;NOMERELAT;CODIGOTIPOFORM");
+}
+
+QString nVyrSelecaoImpressaoRelat() { return QStringLiteral("DataImpressao_MAIORIGUAL;DataImpressao_MENORIGUAL"); }
+
+QString nVyrOrdemImpressaoRelat() { return nVyrChaveImpressaoRelat().replace(QLatin1Char(';'), QStringLiteral(", ")); }
+
 QString nVyrSqlImpressaoRelat() {
     return QStringLiteral("select t_t.DATAIMPRESSAO, t_t.CODIGOEMPRESA, t_t.CODIGOUSUARIO, t_t.NOMERELAT, "
                           "t_t.CODIGOTIPOFORM, t_t.DESCRRELAT, t_t.CODIGOATIVIDADE, t_t.QTDEPAGINA, "
