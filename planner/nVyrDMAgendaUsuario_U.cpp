@@ -543,22 +543,29 @@ void TnVyrDMAgendaUsuario::PostarConclusao(int valor, const std::function<void()
 }
 
 void TnVyrDMAgendaUsuario::MoverEvento(const TnEventoAgenda& evento, const QDateTime& inicio, const QDateTime& fim) {
-    auto periodo = [&] {
+    Reescrever(evento, [&] {
         Campo("DATAHORAINICIO").SetValue(inicio);
         Campo("DATAHORAFIM").SetValue(fim);
-    };
+    });
+}
+
+void TnVyrDMAgendaUsuario::SetarCorLabel(const TnEventoAgenda& evento, qint64 cor) {
+    Reescrever(evento, [&] { Campo("LABELCOR").SetValue(cor); });
+}
+
+void TnVyrDMAgendaUsuario::Reescrever(const TnEventoAgenda& evento, const std::function<void()>& preencher) {
     if (evento.Tipo == nteOcorrencia) {
         nClientDataSet->Append();
         return Postar([&] {
             PreencherOcorrencia(evento);
-            periodo();
+            preencher();
         });
     }
     if (!nClientDataSet->Locate(QStringLiteral("CODIGOUSUARIOORIG;SEQAGENDA"),
                                 {evento.Campo(QStringLiteral("CODIGOUSUARIOORIG")), evento.Id}))
         throw EnErro(QStringLiteral("O compromisso %1 não está na agenda listada.").arg(evento.Id));
     nClientDataSet->Edit();
-    Postar(periodo);
+    Postar(preencher);
 }
 
 // The record through the register's post, so its rights, checks and group

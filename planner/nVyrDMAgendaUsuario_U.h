@@ -58,6 +58,8 @@ public:
     // The appointment moved to a new period through the register's post: a
     // record of its own is rewritten, a computed occurrence becomes a stored one.
     void MoverEvento(const TnEventoAgenda& evento, const QDateTime& inicio, const QDateTime& fim);
+    // The appointment's label colour, the same way.
+    void SetarCorLabel(const TnEventoAgenda& evento, qint64 cor);
     // The row being inserted takes a computed occurrence's values as a stored one (type 4).
     void PreencherOcorrencia(const TnEventoAgenda& ocorrencia);
 
@@ -89,6 +91,7 @@ private:
     void GravarConclusao(qint64 origem, qint64 seq, int valor, const TnEventoAgenda* serie = nullptr);
     void GravarOcorrencia(const TnEventoAgenda& ocorrencia, int valor);
     void Postar(const std::function<void()>& preencher);
+    void Reescrever(const TnEventoAgenda& evento, const std::function<void()>& preencher);
     const TnEventoAgenda& SerieDe(const TnModeloAgenda& modelo, const TnEventoAgenda& evento) const;
 
     TnDataSetState FStateDataSet = dsBrowse;

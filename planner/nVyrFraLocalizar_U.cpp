@@ -127,13 +127,18 @@ void TnVyrFraLocalizar::CriarControles() {
         FControles[nfEscrit] = nCriarEditor(Pesquisa("CODIGOESCRIT", "nVyrDCEscritorio", "NOMEESCRIT"), this);
         FControles[nfEscrit]->hide();
         ConfigurarControle(nfImovel, QStringLiteral("Imóvel"), nCriarEditor(Pesquisa("CODIGOIMOVEL", "nTuvDCImovel", "DSTPIMOVEL"), this));
-        const QVariant escrit = nSelecaoAtiva() ? nSelecaoAtiva()->PegarValor(QStringLiteral("CodigoEscrit")) : QVariant();
-        bool numero = false;
-        const int codigo = escrit.toString().toInt(&numero);
-        FControles[nfEscrit]->SetTexto(QString::number(numero ? codigo : 0));
+        SetarCodigoEscrit();   // and whenever the property is left
     }
     ConfigurarControle(nfDataInicial, QStringLiteral("Data Inicial"), nCriarEditor(Data("DATAHORAINICIO"), this));
     ConfigurarControle(nfDataFinal, QStringLiteral("Data Final"), nCriarEditor(Data("DATAHORAFIM"), this));
+}
+
+void TnVyrFraLocalizar::SetarCodigoEscrit() {
+    if (!FControles[nfEscrit]) return;
+    const QVariant escrit = nSelecaoAtiva() ? nSelecaoAtiva()->PegarValor(QStringLiteral("CodigoEscrit")) : QVariant();
+    bool numero = false;
+    const int codigo = escrit.toString().toInt(&numero);
+    FControles[nfEscrit]->SetTexto(QString::number(numero ? codigo : 0));
 }
 
 // One more row of the bar; Enter in a lookup searches too.
@@ -150,6 +155,7 @@ void TnVyrFraLocalizar::ConfigurarControle(TnFiltro filtro, const QString& capti
 }
 
 bool TnVyrFraLocalizar::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() == QEvent::FocusOut && FControles[nfImovel] && o == FControles[nfImovel]->Foco()) SetarCodigoEscrit();
     if (e->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(e)->key();
         if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {

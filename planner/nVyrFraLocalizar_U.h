@@ -40,6 +40,9 @@ public:
     // "Fechar Consulta": the result emptied and hidden; the bar stays.
     void cxButton2Click();
     QStringList PegarTituloColunas() const;
+    // The office control takes the office of the active selection (0 for
+    // none); it runs when the bar is made and whenever the property is left.
+    void SetarCodigoEscrit();
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;

@@ -1,15 +1,23 @@
-// The agenda windows as a user works them: the screen's views kept per user,
-// the editor booking several users and storing a recurrence, the reminder
+// The agenda windows as a user works them: the screen's views and date
+// navigator kept per user, its search bar going to an appointment, the
+// appointment menu concluding, reopening and labelling it, the editor
+// booking several users and storing a recurrence, the reminder
 // listing what is due, snoozing it and refusing an amount it cannot read, and
 // the menu's warning timer kept off while the reminder or the editor is open.
-// Pictures of the editor and the reminder stay in the build folder.
+// Pictures of the screen, the editor and the reminder stay in the build folder.
+#include "nConfig_U.h"
 #include "nDBXDataModel_U.h"
+#include "nDMSelecao_U.h"
 #include "nDialogoJanela_U.h"
 #include "nDireitoUsuario_U.h"
 #include "nFrmMenuHalvern_U.h"
+#include "nGradeDataSet_U.h"
 #include "nIniModulo_U.h"
+#include "nNavegadorDatas_U.h"
 #include "nVyrDMAgendaUsuario_U.h"
 #include "nVyrFMAgendaUsuario_U.h"
+#include "nVyrFraConGrid_U.h"
+#include "nVyrFraLocalizar_U.h"
 #include "nVyrSFuncoesAgenda_U.h"
 #include "nVyrTesteJanelas.h"
 #include "nVyrTesteTarefas.h"
@@ -18,16 +26,20 @@
 #include "ncxSchedulerRecurrenceEventEditor_U.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -51,6 +63,7 @@ protected:
     }
     void TearDown() override {
         FForm.reset();
+        nConfig().LimparSobreposicoes();
         nDefinirServicoDialogo(FServicoAnterior);
         nDMDBXDataModel().Limpar();
         TnTesteTarefas::TearDown();
@@ -83,6 +96,30 @@ protected:
     QString Ini(const char* chave) {
         return CriarINIModuloCfg()->Ler(PegarSectionUsuario(TnVyrFMAgendaUsuario::NomeComponente, 1),
                                         QString::fromLatin1(chave));
+    }
+    void GravarIni(const QList<QPair<const char*, const char*>>& valores) {
+        auto ini = CriarINIModuloCfg();
+        for (const auto& [chave, valor] : valores)
+            ini->Escrever(PegarSectionUsuario(TnVyrFMAgendaUsuario::NomeComponente, 1), chave, valor);
+        ini->Gravar();
+    }
+    // The menu a right-click on the appointment opens.
+    static QMenu* MenuDe(TnVyrFMAgendaUsuario& f, qint64 seq, int indice = -1) {
+        const QPoint p = f.cxScheduler->RetanguloEvento(seq, indice).center();
+        QContextMenuEvent e(QContextMenuEvent::Mouse, p, f.cxScheduler->viewport()->mapToGlobal(p));
+        QApplication::sendEvent(f.cxScheduler->viewport(), &e);
+        return f.MenuEvento();
+    }
+    static QStringList Textos(const QMenu* m) {
+        QStringList r;
+        for (const QAction* a : m->actions()) r << a->text();
+        return r;
+    }
+    static QMenu* Rotulos(QMenu* m) { return m->findChild<QMenu*>("MenuRotulo"); }
+    static void Escolher(QMenu* m, QAction* a) {
+        ASSERT_NE(a, nullptr);
+        a->trigger();
+        m->close();
     }
 
     std::unique_ptr<QWidget> FForm;
@@ -135,6 +172,174 @@ TEST_F(FrmAgenda, TheViewChosenIsStoredOnCloseAndRestoredOnOpen) {
     TnVyrFMAgendaUsuario& f = AbrirAgenda();
     EXPECT_EQ(f.cxScheduler->Modo(), nmvaDia);
     EXPECT_EQ(f.cxScheduler->EscalaTempo(), 15);
+}
+
+// ---------------------------------------------------------------- the date navigator
+TEST_F(FrmAgenda, TheNavigatorKeepsItsMonthsPerUserAndShowsTheDaysPicked) {
+    const QDate hoje = QDate::currentDate();
+    const QDate longe = QDate(hoje.year(), hoje.month(), 1).addMonths(3).addDays(9);   // past what is listed at first
+    Inserir(1, 1, QDateTime(longe, QTime(10, 0)), QDateTime(longe, QTime(11, 0)), "Vistoria");
+    GravarIni({{"LinhaMeses", "1"}, {"ColunaMeses", "2"}});
+    {
+        TnVyrFMAgendaUsuario& f = AbrirAgenda();
+        TnNavegadorDatas& n = *f.DateNavigator;
+        EXPECT_EQ(n.Linhas(), 1);
+        EXPECT_EQ(n.Colunas(), 2);
+        EXPECT_EQ(n.Data(), hoje);
+        // Paged to the appointment's month, its day picked: the view goes there and lists it.
+        while (n.UltimoDia() < longe) QTest::mouseClick(&n, Qt::LeftButton, {}, n.RetanguloSeta(true).center());
+        QTest::mouseClick(&n, Qt::LeftButton, {}, n.RetanguloDia(longe).center());
+        EXPECT_EQ(f.cxScheduler->Modo(), nmvaDia);
+        EXPECT_EQ(f.cxScheduler->Dias(), QList<QDate>({longe}));
+        EXPECT_EQ(f.cxScheduler->EventosDispostos(), 1);
+        // A range of weekdays shows the work week, past a week the month.
+        const QDate segunda = longe.addDays(1 - longe.dayOfWeek());
+        QTest::mouseClick(&n, Qt::LeftButton, {}, n.RetanguloDia(segunda).center());
+        QTest::mouseClick(&n, Qt::LeftButton, Qt::ShiftModifier, n.RetanguloDia(segunda.addDays(2)).center());
+        EXPECT_EQ(f.cxScheduler->Modo(), nmvaSemanaTrabalho);
+        EXPECT_TRUE(f.ItemVisao(3)->isChecked());
+        QTest::mouseClick(&n, Qt::LeftButton, Qt::ShiftModifier, n.RetanguloDia(segunda.addDays(9)).center());
+        EXPECT_EQ(f.cxScheduler->Modo(), nmvaMes);
+        // The view's own moves keep the navigator's day.
+        f.ItemVisao(0)->trigger();
+        f.cxScheduler->setFocus();
+        QTest::keyClick(f.cxScheduler, Qt::Key_Right);
+        EXPECT_EQ(n.Data(), f.cxScheduler->Data());
+        n.SetLinhas(2);
+        Fechar();
+    }
+    EXPECT_EQ(Ini("LinhaMeses"), "2");
+    EXPECT_EQ(Ini("ColunaMeses"), "2");
+    GravarIni({{"LinhaMeses", "3"}, {"ColunaMeses", "1"}});
+    TnVyrFMAgendaUsuario& f = AbrirAgenda();
+    EXPECT_EQ(f.DateNavigator->Linhas(), 3);
+    EXPECT_EQ(f.DateNavigator->Colunas(), 1);
+}
+
+// ---------------------------------------------------------------- the search bar
+TEST_F(FrmAgenda, F11SearchesAContactsAppointmentAndGoesToIt) {
+    Executar("insert into CONTATO (CODIGOCONTATO, NOMECONTATO) values (12, 'Marta Souza'), (15, 'Pedro Alves')");
+    const QDate hoje = QDate::currentDate();
+    Inserir(1, 1, QDateTime(hoje, QTime(9, 0)), QDateTime(hoje, QTime(10, 0)), "Reunião de balanço");
+    Inserir(2, 1, QDateTime(hoje, QTime(14, 0)), QDateTime(hoje, QTime(15, 0)), "Entrega da folha");
+    ExecutarSQL("update AGENDAUSUARIO set CODIGOCONTATO = 15 - 3 * (2 - SEQAGENDA)", {}, false);   // 12 and 15
+    GravarIni({{"LinhaMeses", "2"}, {"ColunaMeses", "1"}});
+    TnVyrFMAgendaUsuario& f = AbrirAgenda();
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    f.cxScheduler->setFocus();
+    QTest::keyClick(f.cxScheduler, Qt::Key_F11);
+    TnVyrFraLocalizar* barra = f.Localizar();
+    ASSERT_NE(barra, nullptr);
+    EXPECT_TRUE(f.ToolBtnLocalizar->isChecked());
+    EXPECT_EQ(QApplication::focusWidget(), barra->cxTextEdit1());
+    EXPECT_LT(barra->geometry().bottom(), f.cxScheduler->mapTo(&f, QPoint()).y() + 1) << "above the scheduler";
+    SalvarFigura(f, "agenda_tela.png");
+
+    barra->Controle(TnVyrFraLocalizar::nfContato)->SetTexto("15");
+    QTest::keyClick(barra->cxTextEdit1(), Qt::Key_Return);
+    TnVyrFraConGrid* resultado = barra->Resultado();
+    ASSERT_NE(resultado, nullptr);
+    ASSERT_TRUE(resultado->isVisible());
+    ASSERT_EQ(barra->ClientDataSet().RecordCount(), 1);
+    EXPECT_EQ(barra->ClientDataSet().FieldByName("NomeContato").AsString(), "Pedro Alves");
+    SalvarFigura(f, "agenda_tela_localizar.png");
+    QTest::keyClick(resultado->nDBGrid(), Qt::Key_Return, Qt::ControlModifier);
+    EXPECT_FALSE(resultado->isVisible());
+    const QList<TnEventoAgenda> escolhidos = f.cxScheduler->Selecionados();
+    ASSERT_EQ(escolhidos.size(), 1);
+    EXPECT_EQ(escolhidos.first().Id, 2);
+    ASSERT_EQ(f.nListBox->count(), 1);
+    EXPECT_EQ(f.nListBox->item(0)->text(), "0001 - ana");
+
+    // F11 again: the bar and its result go, the scheduler stays.
+    QTest::keyClick(barra->cxTextEdit1(), Qt::Key_F11);
+    EXPECT_EQ(f.Localizar(), nullptr);
+    EXPECT_FALSE(f.ToolBtnLocalizar->isChecked());
+    EXPECT_EQ(f.findChild<TnVyrFraConGrid*>(), nullptr);
+    EXPECT_TRUE(f.cxScheduler->isVisible());
+}
+
+// ---------------------------------------------------------------- the appointment menu
+TEST_F(FrmAgenda, TheMenuConcludesReopensAndLabelsTheAppointment) {
+    const QDate hoje = QDate::currentDate();
+    Inserir(1, 1, QDateTime(hoje, QTime(10, 0)), QDateTime(hoje, QTime(11, 0)), "Reunião");
+    Inserir(2, 1, QDateTime(hoje.addDays(-1), QTime(8, 0)), QDateTime(hoje.addDays(-1), QTime(8, 30)), "Ronda", "1",
+            "FREQ=DAILY;COUNT=5");
+    TnVyrFMAgendaUsuario& f = AbrirAgenda();
+    QMenu* m = MenuDe(f, 1);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(Textos(m), QStringList({"&Abrir", "&Rótulo", "&Excluir", "", "Concluído"}));
+    EXPECT_EQ(f.cxScheduler->Selecionados().size(), 1) << "the right-click selects";
+    QAction* concluido = m->findChild<QAction*>("ControlConcluido");
+    ASSERT_NE(concluido, nullptr);
+    EXPECT_FALSE(concluido->isChecked());
+    Escolher(m, concluido);
+    EXPECT_EQ(Coluna("CONCLUIDA, LABELCOR", 1), "1/65535");
+
+    // Concluded: checked, and no label to choose.
+    m = MenuDe(f, 1);
+    concluido = m->findChild<QAction*>("ControlConcluido");
+    EXPECT_TRUE(concluido->isChecked());
+    EXPECT_EQ(Rotulos(m), nullptr);
+    Escolher(m, concluido);
+    EXPECT_EQ(Coluna("CONCLUIDA, LABELCOR", 1), "0/536870912");
+
+    m = MenuDe(f, 1);
+    ASSERT_NE(Rotulos(m), nullptr);
+    const QList<QAction*> rotulos = Rotulos(m)->actions();
+    EXPECT_TRUE(rotulos.first()->isChecked()) << "no label yet";
+    const auto importante = std::find_if(rotulos.begin(), rotulos.end(), [](QAction* a) { return a->text() == "Importante"; });
+    ASSERT_NE(importante, rotulos.end());
+    Escolher(m, *importante);
+    EXPECT_EQ(Coluna("CONCLUIDA, LABELCOR", 1), QString("0/%1").arg(0x6A6AFF));
+    m = MenuDe(f, 1);
+    EXPECT_TRUE(Rotulos(m)->actions()[1]->isChecked());
+    m->close();
+
+    // Today's occurrence of a concluded series is computed, and shows its series' conclusion.
+    ASSERT_FALSE(f.cxScheduler->RetanguloEvento(2, 1).isEmpty());
+    m = MenuDe(f, 2, 1);
+    EXPECT_EQ(f.cxScheduler->Selecionados().first().Tipo, nteOcorrencia);
+    EXPECT_TRUE(m->findChild<QAction*>("ControlConcluido")->isChecked());
+    m->close();
+}
+
+TEST_F(FrmAgenda, TheRealEstateEditionAddsItsLabelsOnceAndThePersonsContacts) {
+    nConfig().Sobrepor(TnConfig::SecaoConfiguracao, TnConfig::ChaveProduto, QString::number(nProdutoImobiliario));
+    const QDate hoje = QDate::currentDate();
+    Inserir(1, 1, QDateTime(hoje, QTime(10, 0)), QDateTime(hoje, QTime(11, 0)), "Visita");
+    nSelecaoAtiva()->CriarParam("CodigoEscrit", 7);
+    for (int vez = 0; vez < 2; ++vez) {
+        SCOPED_TRACE(vez);
+        TnVyrFMAgendaUsuario& f = AbrirAgenda();
+        QMenu* m = MenuDe(f, 1);
+        ASSERT_NE(m, nullptr);
+        const QStringList rotulos = Textos(Rotulos(m));
+        EXPECT_EQ(rotulos.count("Visita Imóvel"), 1) << rotulos.join('|').toStdString();
+        EXPECT_EQ(rotulos.count("Vencimentos"), 1);
+        QAction* contato = m->findChild<QAction*>("ControlPessoaContato");
+        ASSERT_NE(contato, nullptr);
+        EXPECT_EQ(contato->text(), "Contato Pessoa");
+        EXPECT_FALSE(contato->isEnabled()) << "the real-estate module's consult is not installed";
+        m->close();
+        {
+            TncxSchedulerEventEditor ed(f.Agenda(), nullptr, {}, &f);
+            EXPECT_EQ(ed.cbRotulo->findText("Visita Imóvel"), ed.cbRotulo->count() - 2);
+        }
+        Fechar();
+    }
+    // The search bar's office is the selection's, again whenever the property is left.
+    TnVyrFMAgendaUsuario& f = AbrirAgenda();
+    f.ActLocalizar->trigger();
+    TnVyrFraLocalizar& barra = *f.Localizar();
+    EXPECT_EQ(barra.Controle(TnVyrFraLocalizar::nfEscrit)->Texto(), "7");
+    nSelecaoAtiva()->SetarValor("CodigoEscrit", 9);
+    f.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&f));
+    barra.Controle(TnVyrFraLocalizar::nfImovel)->Foco()->setFocus();
+    barra.cxTextEdit1()->setFocus();
+    EXPECT_EQ(barra.Controle(TnVyrFraLocalizar::nfEscrit)->Texto(), "9");
 }
 
 // ---------------------------------------------------------------- the editor
