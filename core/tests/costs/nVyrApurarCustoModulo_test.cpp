@@ -16,9 +16,11 @@ class ApurarCustoModulo : public CustoFixoCustoVariavel {
 protected:
     void SetUp() override {
         CustoFixoCustoVariavel::SetUp();
+        // A code past four digits, with usage time only.
+        Executar("insert into EMPRESA (CODIGOEMPRESA, NOMEEMPRESA) values (12345, 'Grande Rede')");
         Executar("insert into TEMPOUSO (DATAUSO, CODIGOEMPRESA, CODIGOUSUARIO, CODIGOATIVIDADE, ORIGEMDADO, TEMPOUSO) "
                  "values ('2024-05-02', 1, 1, 1, 1, 5400), ('2024-05-20', 1, 2, 1, 1, 1800), "
-                 "('2024-05-21', 2, 1, 1, 1, 90000)");
+                 "('2024-05-21', 2, 1, 1, 1, 90000), ('2024-05-22', 12345, 1, 1, 1, 3600)");
         Executar("insert into IMPRESSAORELAT (DATAIMPRESSAO, CODIGOEMPRESA, CODIGOUSUARIO, NOMERELAT, CODIGOTIPOFORM, "
                  "CODIGOATIVIDADE, QTDEPAGINA, NUMEROVEZIMPRESSO) values ('2024-05-03', 2, 1, 'R', 1, 1, 7, 1)");
     }
@@ -80,9 +82,9 @@ TEST_F(ApurarCustoModulo, StoresEachCompanysFiguresOfTheCostTablePerMonth) {
         SCOPED_TRACE(c.complexidade);
         TnVyrDPApurarCustoModulo& p = Apurar("", c.complexidade);
         const QStringList totais = Totais();
-        EXPECT_EQ(totais.mid(0, 3).join('\n'), c.maio.join('\n'));
+        EXPECT_EQ(totais.mid(0, 4).join('\n'), (c.maio + QStringList{"12345 05/2024 0.00 0.00 3600 0"}).join('\n'));
         if (QLatin1String(c.complexidade) == QLatin1String("1")) {
-            EXPECT_EQ(totais.mid(3).join('\n'), junho.join('\n'));
+            EXPECT_EQ(totais.mid(4).join('\n'), junho.join('\n'));
         }
         EXPECT_EQ(Tabela(p.TabelaPeriodo()).join('\n'), totais.join('\n'));
         EXPECT_EQ(p.Totais(), 0);
@@ -110,7 +112,7 @@ TEST_F(ApurarCustoModulo, RunsAsAJobAndItsTablePrints) {
     nDMDireitoUsuario.CriarUsuario(*FConexao, 9, "gerente", "segredo-1", true, "Administrador");
     const TnSaida s = RodarNvyr({"TnVyrDPApurarCustoModulo", "pDataInicial=05/2024", "pDataFinal=05/2024"});
     EXPECT_EQ(s.Codigo, 0) << s.Erro.toStdString() << s.Linhas.join('\n').toStdString();
-    EXPECT_EQ(Totais().size(), 3);
+    EXPECT_EQ(Totais().size(), 4);
     auto& p = Processo<TnVyrDPApurarCustoModulo>("TnVyrDPApurarCustoModulo");
     p.SetValues("pDataInicial", "01/05/2024");
     p.SetValues("pDataFinal", "01/06/2024");
@@ -122,6 +124,6 @@ TEST_F(ApurarCustoModulo, RunsAsAJobAndItsTablePrints) {
     for (const char* t : {"Tabela de Custos", "Competência: 05/2024", "Empresa: 0002 - Loja Boa Vista",
                           "Tempo de Uso 25:00:00", "Impressão Relatório - Quantidade Páginas 7",
                           "Total Custos Fixos da Empresa 342,43", "Total Custos Fixos/Variáveis 362,44",
-                          "Competência: 06/2024", "Empresa: 0003 -"})
+                          "Empresa: 12345 - Grande Rede", "Tempo de Uso 01:00:00", "Competência: 06/2024", "Empresa: 0003 -"})
         EXPECT_TRUE(texto.contains(QString::fromUtf8(t))) << t << "\n" << texto.toStdString();
 }
