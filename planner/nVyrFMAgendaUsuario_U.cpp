@@ -464,8 +464,9 @@ QMenu* TnVyrFMAgendaUsuario::CriarMenuEvento(const TnEventoAgenda& evento) {
     return menu;
 }
 
-// The labels the editor offers, the appointment's own checked.
+// The labels the editor offers, the appointment's own checked; the one chosen goes to every selected appointment.
 void TnVyrFMAgendaUsuario::AdicionarRotulos(QMenu* menu, const TnEventoAgenda& evento) {
+    const QList<TnEventoAgenda> selecionados = cxScheduler->Selecionados();
     QMenu* rotulos = menu->addMenu(QStringLiteral("&Rótulo"));
     rotulos->setObjectName(QStringLiteral("MenuRotulo"));
     auto* grupo = new QActionGroup(rotulos);
@@ -475,8 +476,9 @@ void TnVyrFMAgendaUsuario::AdicionarRotulos(QMenu* menu, const TnEventoAgenda& e
         a->setCheckable(true);
         a->setChecked(cor == evento.CorLabel);
         grupo->addAction(a);
-        connect(a, &QAction::triggered, this, [this, evento, cor] {
-            Executar([&] { Agenda().SetarCorLabel(evento, cor); });
+        connect(a, &QAction::triggered, this, [this, selecionados, cor] {
+            for (const TnEventoAgenda& e : selecionados)
+                if (!Executar([&] { Agenda().SetarCorLabel(e, cor); })) break;
             Recarregar();
         });
     }

@@ -266,6 +266,7 @@ TEST_F(FrmAgenda, TheMenuConcludesReopensAndLabelsTheAppointment) {
     Inserir(1, 1, QDateTime(hoje, QTime(10, 0)), QDateTime(hoje, QTime(11, 0)), "Reunião");
     Inserir(2, 1, QDateTime(hoje.addDays(-1), QTime(8, 0)), QDateTime(hoje.addDays(-1), QTime(8, 30)), "Ronda", "1",
             "FREQ=DAILY;COUNT=5");
+    Inserir(3, 1, QDateTime(hoje, QTime(12, 0)), QDateTime(hoje, QTime(13, 0)), "Almoço");
     TnVyrFMAgendaUsuario& f = AbrirAgenda();
     QMenu* m = MenuDe(f, 1);
     ASSERT_NE(m, nullptr);
@@ -296,6 +297,16 @@ TEST_F(FrmAgenda, TheMenuConcludesReopensAndLabelsTheAppointment) {
     m = MenuDe(f, 1);
     EXPECT_TRUE(Rotulos(m)->actions()[1]->isChecked());
     m->close();
+
+    // Two selected: no "Concluído"; the label goes to both.
+    QTest::mouseClick(f.cxScheduler->viewport(), Qt::LeftButton, Qt::ControlModifier,
+                      f.cxScheduler->RetanguloEvento(3).center());
+    ASSERT_EQ(f.cxScheduler->Selecionados().size(), 2);
+    m = MenuDe(f, 3);
+    EXPECT_EQ(Textos(m), QStringList({"&Rótulo", "&Excluir"}));
+    Escolher(m, Rotulos(m)->actions()[3]);   // "Pessoal"
+    EXPECT_EQ(Coluna("LABELCOR", 1), QString::number(0x77DD77));
+    EXPECT_EQ(Coluna("LABELCOR", 3), QString::number(0x77DD77));
 
     // Today's occurrence of a concluded series is computed, and shows its series' conclusion.
     ASSERT_FALSE(f.cxScheduler->RetanguloEvento(2, 1).isEmpty());
