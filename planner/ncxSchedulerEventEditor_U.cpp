@@ -50,7 +50,15 @@ TncxSchedulerEventEditor::TncxSchedulerEventEditor(TnVyrDMAgendaUsuario& agenda,
     Carregar();
 }
 
-TncxSchedulerEventEditor::~TncxSchedulerEventEditor() = default;
+// A window still holding the timer off (the reminder the editor was opened
+// from) keeps its warnings back too.
+TncxSchedulerEventEditor::~TncxSchedulerEventEditor() {
+    FPausa.reset();
+    if (Tag != 1) return;
+    Tag = 0;
+    TnFrmMenuHalvern* menu = TnFrmMenuHalvern::Principal();
+    if (menu && TnPausaTimerMenu::Pausas() == 0) menu->nTimerTimer();
+}
 
 QStringList TncxSchedulerEventEditor::Rotulos() {
     QStringList r{QStringLiteral("Nenhum=%1").arg(nCorLabelPadrao), QStringLiteral("Importante=%1").arg(0x6A6AFF),

@@ -52,6 +52,9 @@ public:
     QPushButton* btnRecorrencia;
     QPushButton* btnOk;
     QString Regra;   // the recurrence chosen
+    // 1, set by the opener: as the editor goes and the menu's timer comes back
+    // on, the timer's step runs at once, so due warnings show without waiting.
+    int Tag = 0;
 
     void accept() override;
     // The recurrence dialog over the rule; false when given up.

@@ -50,6 +50,8 @@ TncxSchedulerEventReminder::TncxSchedulerEventReminder(TnVyrDMAgendaUsuario& age
     : QDialog(owner), FAgenda(agenda) {
     setObjectName(QStringLiteral("frmLembrete"));
     setWindowTitle(QStringLiteral("Lembrete"));
+    // Set before the window exists: changing it later makes a new window, shown and activated again.
+    setWindowFlag(Qt::WindowStaysOnTopHint, nDMConexao && nDMConexao->AvisosNoTopo());
     Montar();
 }
 
@@ -258,6 +260,7 @@ void TncxSchedulerEventReminder::Progresso(int k, int n) { Gauge->setValue(n > 0
 void TncxSchedulerEventReminder::AbrirItem() {
     const int linha = LinhaFocada();
     if (linha < 0) return;
+    // The editor comes over it: from now on a normal window.
     if (windowFlags() & Qt::WindowStaysOnTopHint) {
         setWindowFlag(Qt::WindowStaysOnTopHint, false);
         show();

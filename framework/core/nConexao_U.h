@@ -80,6 +80,11 @@ public:
     bool Administrador() const { return FAdministrador; }
     void DefinirUsuario(int codigo, const QString& nome, bool administrador);
 
+    // Whether warning windows (the agenda's reminder) stay above the other
+    // windows; on unless the program turns it off.
+    bool AvisosNoTopo() const { return FAvisosNoTopo; }
+    void SetAvisosNoTopo(bool noTopo) { FAvisosNoTopo = noTopo; }
+
     // The module-wide period selection (owned here once created).
     TnDMSelecao* Selecao() const { return FSelecao; }
     void DefinirSelecao(TnDMSelecao* selecao);
@@ -109,6 +114,7 @@ private:
     int FCodigoUsuario = 0;
     QString FNomeUsuario;
     bool FAdministrador = false;
+    bool FAvisosNoTopo = true;
     TnDMSelecao* FSelecao = nullptr;
     std::vector<QSqlQuery> FDescartes;
     std::unique_ptr<TnGerenteTempoBase> FGerenteTempo;

@@ -41,6 +41,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <optional>
 
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -548,6 +549,88 @@ TEST_F(FrmLembrete, TheMenuTimerStaysOffUntilTheLastOfReminderAndEditorCloses) {
     QTest::keyClick(l.get(), Qt::Key_Escape);
     EXPECT_TRUE(menu.nTimer->isActive());
     EXPECT_EQ(TnPausaTimerMenu::Pausas(), 0);
+}
+
+// Counts the times a window is shown or activated.
+class TnContaExibicoes : public QObject {
+public:
+    int Vezes = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::WindowActivate) ++Vezes;
+        return false;
+    }
+};
+
+// The reminder stays on top as the connection says, set before it is shown:
+// rebuilding its list neither makes a new window nor shows or activates it
+// again. Opening an item makes it a normal window for good.
+TEST_F(FrmLembrete, StaysOnTopAsTheConnectionSaysWithoutComingUpAgainOnARefresh) {
+    TnVyrFMAgendaUsuario& f = AbrirAgenda();
+    const auto noTopo = [](const QWidget& w) { return bool(w.windowFlags() & Qt::WindowStaysOnTopHint); };
+    for (const bool ligado : {false, true}) {
+        SCOPED_TRACE(ligado);
+        nDMConexao->SetAvisosNoTopo(ligado);
+        EXPECT_EQ(noTopo(*Lembrete(f)), ligado);
+    }
+    auto l = Lembrete(f);
+    l->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(l.get()));
+    const QWindow* janela = l->windowHandle();
+    TnContaExibicoes exibicoes;
+    l->installEventFilter(&exibicoes);
+    l->UpdateEventFromReminder();
+    Escolher(*l, 10);
+    l->cxButton4->click();   // snoozed, the list rebuilt
+    EXPECT_EQ(Coluna("DATAHORAINICIO", 10), "2027-03-10T08:05:00");
+    EXPECT_TRUE(noTopo(*l));
+    EXPECT_EQ(l->windowHandle(), janela);
+    EXPECT_EQ(exibicoes.Vezes, 0);
+    bool aberto = false;
+    l->AbrirEditor = [&](const TnEventoAgenda&) { aberto = true; };
+    Escolher(*l, 10);
+    l->cxButton3->click();
+    EXPECT_TRUE(aberto);
+    EXPECT_FALSE(noTopo(*l));
+    EXPECT_TRUE(l->isVisible());
+    l->UpdateEventFromReminder();
+    EXPECT_FALSE(noTopo(*l));
+}
+
+// An editor marked 1 runs the timer's step as it closes, once the timer is
+// back on: not while another window (the reminder) still holds it off.
+TEST_F(FrmLembrete, AnEditorMarkedOneShowsTheDueWarningsAtOnceWhenItCloses) {
+    TnFrmMenuHalvern menu;
+    menu.TornarPrincipal();
+    menu.nTimer->start();
+    menu.AvisarAgenda = true;
+    int avisos = 0;
+    menu.OnAvisoAgenda = [&] { ++avisos; };
+    TnVyrFMAgendaUsuario& f = AbrirAgenda();
+    struct Caso {
+        int Tag;
+        bool OutraJanela;
+        int Avisos;
+    };
+    for (const Caso& c : {Caso{0, false, 0}, Caso{1, false, 1}, Caso{1, true, 0}, Caso{2, false, 0}}) {
+        SCOPED_TRACE(testing::Message() << "Tag " << c.Tag << (c.OutraJanela ? ", the reminder open" : ""));
+        avisos = 0;
+        std::optional<TnPausaTimerMenu> outra;
+        if (c.OutraJanela) outra.emplace();
+        {
+            TncxSchedulerEventEditor ed(f.Agenda(), nullptr, {Em("2027-03-09T09:00:00"), Em("2027-03-09T10:00:00")}, &f);
+            ed.Tag = c.Tag;
+            ed.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&ed));
+            EXPECT_FALSE(menu.nTimer->isActive());
+            ed.reject();
+            EXPECT_EQ(avisos, 0) << "not before the editor goes";
+        }
+        EXPECT_EQ(avisos, c.Avisos);
+        EXPECT_EQ(menu.nTimer->isActive(), !c.OutraJanela);
+        outra.reset();
+        EXPECT_TRUE(menu.nTimer->isActive());
+        EXPECT_EQ(avisos, c.Avisos) << "the timer coming back on later shows nothing by itself";
+    }
 }
 
 }  // namespace
