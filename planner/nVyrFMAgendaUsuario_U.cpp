@@ -157,6 +157,10 @@ void TnVyrFMAgendaUsuario::MontarBarra() {
         connect(a, &QAction::triggered, this, [this, tag = i.Tag] { TipoCalendrioClick(tag); });
     }
     lembrete->setMenu(PopupMenu);
+    if (QAction* atualizar = Acao(QStringLiteral("actAtualizar"))) {
+        disconnect(atualizar, &QAction::triggered, this, nullptr);
+        connect(atualizar, &QAction::triggered, this, &TnVyrFMAgendaUsuario::actDataSetRefreshExecute);
+    }
     // Before the spring that keeps "Fechar" at the end.
     QAction* mola = nullptr;
     for (QAction* a : FBarra->actions())
@@ -290,6 +294,13 @@ void TnVyrFMAgendaUsuario::ConferirPeriodo() {
     if (!FVisaoLida || !FPeriodoDe.isValid()) return;
     const QList<QDate> dias = cxScheduler->Dias();
     if (!dias.isEmpty() && (dias.first() < FPeriodoDe || dias.last() >= FPeriodoAte)) DefinirPeriodo();
+}
+
+// The refresh: nothing selected, the rows read again and shown.
+void TnVyrFMAgendaUsuario::actDataSetRefreshExecute() {
+    cxScheduler->LimparSelecao();
+    Atualizar();
+    Recarregar();
 }
 
 void TnVyrFMAgendaUsuario::Recarregar() {

@@ -57,6 +57,7 @@ public:
     // ---- Actions
     void actNewEventExecute();
     void ActCfgUsuarioExecute();
+    void actDataSetRefreshExecute();
     void actLembreteExecute();
     void TipoCalendrioClick(int tag);
     // Shows the search bar over the scheduler, or closes it with its result.

@@ -148,6 +148,18 @@ TEST_F(FrmAgenda, TheViewChosenIsStoredOnCloseAndRestoredOnOpen) {
         Fechar();
     }
     EXPECT_EQ(Ini("TipoVisualizacao"), "0");
+    {
+        // The refresh shows what another user booked meanwhile, nothing selected.
+        TnVyrFMAgendaUsuario& f = AbrirAgenda();
+        QTest::mouseClick(f.cxScheduler->viewport(), Qt::LeftButton, {}, f.cxScheduler->RetanguloEvento(1).center());
+        Inserir(2, 1, QDateTime(hoje, QTime(14, 0)), QDateTime(hoje, QTime(15, 0)), "Visita");
+        f.Acao("actAtualizar")->trigger();
+        EXPECT_EQ(f.cxScheduler->EventosDispostos(), 2);
+        EXPECT_TRUE(f.cxScheduler->Selecionados().isEmpty());
+        EXPECT_EQ(f.nListBox->count(), 0);
+        Fechar();
+        ExecutarSQL("delete from AGENDAUSUARIO where SEQAGENDA = 2", {}, false);
+    }
     struct Caso {
         int Tag;
         TnModoVisaoAgenda Modo;
