@@ -36,6 +36,23 @@ bool NaFaixaDiaInteiro(const TnEventoAgenda& ev) {
 
 QDate Segunda(const QDate& dia) { return dia.addDays(1 - dia.dayOfWeek()); }
 
+}   // namespace
+
+// Paints what it is given as a widget paints, for the view's kept bars.
+class TnPintorBarras : public QWidget {
+public:
+    using QWidget::QWidget;
+    std::function<void(QPainter&)> Pintar;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        if (Pintar) Pintar(p);
+    }
+};
+
+namespace {
+
 // The one-pixel border just inside a rectangle, as four fills: what a thin
 // pen's outline covers, at a fraction of the stroker's cost.
 void Contorno(QPainter& p, const QRect& r, const QColor& cor) {
@@ -631,7 +648,10 @@ void TnVisaoAgenda::wheelEvent(QWheelEvent* e) {
 
 // ---------------------------------------------------------------- painting
 void TnVisaoAgenda::changeEvent(QEvent* e) {
-    if (e->type() == QEvent::FontChange) FLinhasMes.clear();
+    if (e->type() == QEvent::FontChange) {
+        FLinhasMes.clear();
+        FBarras.clear();
+    }
     QAbstractScrollArea::changeEvent(e);
 }
 
@@ -751,28 +771,100 @@ void TnVisaoAgenda::PintarArrasto(QPainter& p) const {
     p.restore();
 }
 
-// The month's bars: boxes first, then every line of text under one pen
-// (bars never overlap, so the order between them does not show).
+// The month's bars. A bar not selected is painted once (box and text) and
+// kept as an image by what it shows, across paints and reloads: glyphs are
+// most of a busy month's paint. The images are drawn through a widget, as the
+// view's own painting draws text, so they are the same pixels. Selected bars
+// are painted in place.
 void TnVisaoAgenda::PintarItensMes(QPainter& p, const QRect& area) const {
     const int faixas = FaixasMes();
+    const qreal escala = p.device()->devicePixelRatio();
+    if (escala != FEscalaBarras) {
+        FBarras.clear();
+        FEscalaBarras = escala;
+    }
+    ++FPinturas;
     FMostrados.clear();
+    FNovas.clear();
+    int mostradas = 0;
     for (const TnItem& item : FItens) {
         if (item.Faixa >= faixas) continue;
         const QRect r = Retangulo(item);
         if (r.isEmpty() || !r.intersects(area)) continue;
-        PintarCaixa(p, item, r);
-        FMostrados.push_back({&item, r});
+        ++mostradas;
+        if (Selecionado(*item.Evento)) {
+            FMostrados.push_back({&item, r});
+            continue;
+        }
+        const auto it = FBarras.find(ChaveBarra(item, r));
+        if (it == FBarras.end()) {
+            FNovas.push_back({&item, r});
+            continue;
+        }
+        it->Uso = FPinturas;
+        p.drawImage(r.topLeft(), it->Imagem);
     }
-    p.setPen(Qt::black);
-    const QFontMetrics fm = p.fontMetrics();
+    if (!FNovas.empty()) PintarNovasBarras(p);
     for (const auto& [item, r] : FMostrados) {
-        // One line cut at the bar's end, its top placed where drawText's baseline would put it.
-        const QRect texto = r.adjusted(4, 2, -3, -2);
-        p.setClipRect(texto);
-        const int topo = r.top() + (r.height() + fm.ascent() - fm.descent()) / 2 - fm.ascent();
-        // The layout keeps a timed event's start minute in Topo.
-        p.drawStaticText(texto.left(), topo, LinhaMes(item->Evento->Titulo, item->DiaInteiro ? -1 : item->Topo));
+        PintarCaixa(p, *item, r);
+        PintarTextoMes(p, *item, r);
     }
+    if (FBarras.size() > 2 * mostradas + 64)
+        for (auto it = FBarras.begin(); it != FBarras.end();) it = it->Uso == FPinturas ? std::next(it) : FBarras.erase(it);
+}
+
+TnVisaoAgenda::TnChaveBarra TnVisaoAgenda::ChaveBarra(const TnItem& item, const QRect& r) const {
+    return {item.Evento->Titulo, item.DiaInteiro ? -1 : item.Topo, item.Evento->CorLabel, r.size()};
+}
+
+// The bars not kept yet, side by side in rows of one image painted at once.
+void TnVisaoAgenda::PintarNovasBarras(QPainter& p) const {
+    int largura = viewport()->width();
+    for (const auto& nova : FNovas) largura = std::max(largura, nova.second.width());
+    QList<QRect> lugares;
+    QPoint cursor;
+    int altura = 0;
+    for (const auto& nova : FNovas) {
+        const QSize t = nova.second.size();
+        if (cursor.x() > 0 && cursor.x() + t.width() > largura) cursor = {0, altura};
+        lugares << QRect(cursor, t);
+        altura = std::max(altura, cursor.y() + t.height());
+        cursor.rx() += t.width();
+    }
+    QImage folha(QSize(largura, altura) * FEscalaBarras, QImage::Format_ARGB32_Premultiplied);
+    folha.setDevicePixelRatio(FEscalaBarras);
+    if (!FPintor) {
+        FPintor = new TnPintorBarras(viewport());
+        FPintor->hide();
+    }
+    FPintor->setFont(viewport()->font());
+    FPintor->resize(largura, altura);
+    FPintor->Pintar = [&](QPainter& q) {
+        for (int i = 0; i < lugares.size(); ++i) {
+            PintarCaixa(q, *FNovas[i].first, lugares[i]);
+            PintarTextoMes(q, *FNovas[i].first, lugares[i]);
+        }
+    };
+    FPintor->render(&folha, {}, {}, {});
+    FPintor->Pintar = nullptr;
+    for (int i = 0; i < lugares.size(); ++i) {
+        const auto& [item, r] = FNovas[i];
+        QImage imagem = folha.copy(QRect(lugares[i].topLeft() * FEscalaBarras, lugares[i].size() * FEscalaBarras));
+        imagem.setDevicePixelRatio(FEscalaBarras);
+        p.drawImage(r.topLeft(), imagem);
+        FBarras.insert(ChaveBarra(*item, r), {imagem, FPinturas});
+    }
+}
+
+// One line cut at the bar's end, its top placed where drawText's baseline would put it.
+void TnVisaoAgenda::PintarTextoMes(QPainter& p, const TnItem& item, const QRect& r) const {
+    const QFontMetrics fm = p.fontMetrics();
+    const QRect texto = r.adjusted(4, 2, -3, -2);
+    p.setPen(Qt::black);
+    p.setClipRect(texto);
+    const int topo = r.top() + (r.height() + fm.ascent() - fm.descent()) / 2 - fm.ascent();
+    // The layout keeps a timed event's start minute in Topo.
+    p.drawStaticText(texto.left(), topo, LinhaMes(item.Evento->Titulo, item.DiaInteiro ? -1 : item.Topo));
     p.setClipping(false);
 }
 

@@ -6,6 +6,7 @@
 #include <QAbstractScrollArea>
 #include <QDate>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QRect>
 #include <QStaticText>
@@ -28,6 +29,8 @@ struct TnPeriodoAgenda {
     bool DiaInteiro = false;
     bool Valido() const { return Inicio.isValid() && Fim > Inicio; }
 };
+
+class TnPintorBarras;
 
 class TnVisaoAgenda : public QAbstractScrollArea {
     Q_OBJECT
@@ -158,6 +161,24 @@ private:
     void PintarItem(QPainter& p, const TnItem& item, const QRect& r) const;
     void PintarItensMes(QPainter& p, const QRect& area) const;
     void PintarCaixa(QPainter& p, const TnItem& item, const QRect& r) const;
+    void PintarTextoMes(QPainter& p, const TnItem& item, const QRect& r) const;
+    void PintarNovasBarras(QPainter& p) const;
+    // A month bar as painted: its text, start minute (-1: none), colour and size.
+    struct TnChaveBarra {
+        QString Texto;
+        int Minuto = -1;
+        qint64 Cor = 0;
+        QSize Tamanho;
+        bool operator==(const TnChaveBarra&) const = default;
+        friend size_t qHash(const TnChaveBarra& c, size_t semente = 0) {
+            return qHashMulti(semente, c.Texto, c.Minuto, c.Cor, c.Tamanho.width(), c.Tamanho.height());
+        }
+    };
+    struct TnBarra {
+        QImage Imagem;
+        quint32 Uso = 0;   // the last paint that drew it
+    };
+    TnChaveBarra ChaveBarra(const TnItem& item, const QRect& r) const;
     const QStaticText& LinhaMes(const QString& texto, int minuto = -1) const;
 
     const TnModeloAgenda* FModelo = nullptr;
@@ -175,5 +196,12 @@ private:
     // The month view's lines laid out once, by text and the start minute put
     // before it (-1: none), kept across reloads; a font change drops them.
     mutable QHash<QPair<QString, int>, QStaticText> FLinhasMes;
-    mutable std::vector<std::pair<const TnItem*, QRect>> FMostrados;   // the month bars of the last paint
+    mutable std::vector<std::pair<const TnItem*, QRect>> FMostrados;   // the paint's selected month bars
+    mutable std::vector<std::pair<const TnItem*, QRect>> FNovas;       // and those not kept yet
+    // The month bars kept as painted, at the device's scale; bars no paint
+    // drew lately go once they outnumber those shown.
+    mutable QHash<TnChaveBarra, TnBarra> FBarras;
+    mutable qreal FEscalaBarras = 1;
+    mutable quint32 FPinturas = 0;
+    mutable TnPintorBarras* FPintor = nullptr;
 };
