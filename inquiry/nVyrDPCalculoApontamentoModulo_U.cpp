@@ -178,7 +178,7 @@ void TnVyrDPCalculoApontamentoModulo::Executar() {
     DestruirSQL(curUsuario);
     DestruirSQL(curEmpresa);
     MostrarResultado();
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 // The result's fields and key for the break kind, with no rows.

@@ -61,6 +61,7 @@ private:
     // The month's department totals and the companies' variable postings.
     void LerCustos() {
         TnVyrDPCustoFixoCustoVariavel custos;
+        custos.SetInterno(true);
         custos.SetValues(QStringLiteral("pCompet"), R.Mes.toString(QStringLiteral("dd/MM/yyyy")));
         custos.SetValues(QStringLiteral("pQuebra"), QStringLiteral("1"));
         custos.Executar();

@@ -26,6 +26,7 @@ TnVyrDPApuracaoCusto::TnVyrDPApuracaoCusto(QObject* owner, const char* caption, 
 
 void TnVyrDPApuracaoCusto::Executar() {
     TnDMPowerParam::Executar();
+    const qint64 relogio = TempoInicio();
     const QDate inicio = nVyrInicioMes(GetAsDate("pDataInicial"));
     const QDate fim = nVyrInicioMes(GetAsDate("pDataFinal"));
     const QString empresas = GetValues("pCodigoEmpresa").trimmed();
@@ -40,6 +41,7 @@ void TnVyrDPApuracaoCusto::Executar() {
     try {
         Apurar(inicio, fim, empresas);
         conexao.Commit();
+        AvisarConcluido(relogio);
     } catch (...) {
         Mensagem.Adicionar(0, QStringLiteral("Tudo cancelado"));
         conexao.RollBack();

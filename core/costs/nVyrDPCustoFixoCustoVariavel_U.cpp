@@ -300,7 +300,7 @@ void TnVyrDPCustoFixoCustoVariavel::Executar() {
     FecharConsultas();
     FiltrarEmpresas();
     MostrarTotais();
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 void TnVyrDPCustoFixoCustoVariavel::LerParametros() {

@@ -62,7 +62,7 @@ void TnVyrDPDuplicarApontamentosModulos::Executar() {
 
     Mensagem.Adicionar(4, QStringLiteral("Quantidade de apontamentos gerados: %1").arg(copiados));
     AtualizarDM(QStringLiteral("TnVyrDMControleModulo"));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 int TnVyrDPDuplicarApontamentosModulos::Copiar(const QDate& origem, const QDate& destino, const QString& modulos) {

@@ -79,18 +79,16 @@ void TnVyrDPGerarApontamentosModulos::Executar() {
     }
     AtualizarDM(QStringLiteral("TnVyrDMControleModulo"));
     Mensagem.Adicionar(4, QStringLiteral("%1 Apontamentos gerados").arg(gerados));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 // The calculation run over the whole month; null, with its message in the
 // list, when it fails. Without the inquiry package there is nothing to count
 // with, which is no success.
 std::unique_ptr<TnDMPowerParam> TnVyrDPGerarApontamentosModulos::Calcular(const QDate& competencia) {
-    std::unique_ptr<TnDM> dm = CriarDM(QString::fromLatin1(Calculo));
-    std::unique_ptr<TnDMPowerParam> calculo(qobject_cast<TnDMPowerParam*>(dm.get()));
+    std::unique_ptr<TnDMPowerParam> calculo = nCriarProcessoInterno(QString::fromLatin1(Calculo));
     if (!calculo) throw EnErro(QStringLiteral("O cálculo dos apontamentos dos módulos (%1) não está disponível.")
                                    .arg(QString::fromLatin1(Calculo)));
-    dm.release();
     std::unique_ptr<TnProgresso> progresso = CriarProgresso();
     progresso->MostrarTexto(nullptr, QStringLiteral("Calculando total de lançamentos..."));
     calculo->Param("pDataIni").SetAsDate(competencia);

@@ -74,7 +74,7 @@ void TnVyrDPGerarCustosFixos::Executar() {
 
     Mensagem.Adicionar(4, QStringLiteral("Quantidade de custos fixos gerados: %1").arg(copiados));
     AtualizarDM(QStringLiteral("TnVyrDMCustoEscritFixo"));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 // Each row keeps its item, sequence, department and value under the

@@ -76,7 +76,7 @@ void TnVyrDPImportarControleModulo::Executar() {
     Gravar(lidas, substituir);
     Mensagem.Adicionar(4, QStringLiteral("%1 apontamento(s) importado(s).").arg(FImportados));
     AtualizarDM(QStringLiteral("TnVyrDMControleModulo"));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 QList<TnVyrDPImportarControleModulo::TnLinhaImportada> TnVyrDPImportarControleModulo::Ler(QStringList linhas) {

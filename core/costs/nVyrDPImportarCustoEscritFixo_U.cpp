@@ -91,7 +91,7 @@ void TnVyrDPImportarCustoEscritFixo::Executar() {
     for (const auto& [tipo, texto] : FAvisos) Mensagem.Adicionar(tipo, texto);
     Mensagem.Adicionar(4, QStringLiteral("Custos Fixos gerados: %1").arg(gerados));
     if (gerados > 0) AtualizarDM(QStringLiteral("TnVyrDMCustoEscritFixo"));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 std::unique_ptr<TnClientDataSet> TnVyrDPImportarCustoEscritFixo::Lancamentos() const {

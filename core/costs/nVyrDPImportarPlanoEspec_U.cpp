@@ -171,7 +171,7 @@ void TnVyrDPImportarPlanoEspec::Executar() {
         return;
     }
     Mensagem.Adicionar(4, QStringLiteral("Itens de custo importados: %1.").arg(FImportados));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 void TnVyrDPImportarPlanoEspec::Gravar(TnClientDataSet& contas, const QList<int>& codigos, const QString& mascara,

@@ -67,12 +67,8 @@ TnVyrTabelaCustos::TnVyrTabelaCustos(const QString& empresas, const QString& cal
 }
 
 std::unique_ptr<TnVyrDPCustoFixoCustoVariavel> TnVyrTabelaCustos::Calcular(const QDate& mes) const {
-    std::unique_ptr<TnDM> dm = CriarDM(QString::fromLatin1(Calculo));
-    auto* calculo = dynamic_cast<TnVyrDPCustoFixoCustoVariavel*>(dm.get());
-    if (!calculo)
-        throw EnErro(QStringLiteral("O cálculo dos custos (%1) não está disponível.").arg(QString::fromLatin1(Calculo)));
-    dm.release();
-    std::unique_ptr<TnVyrDPCustoFixoCustoVariavel> r(calculo);
+    auto r = nCriarProcessoInterno<TnVyrDPCustoFixoCustoVariavel>(QString::fromLatin1(Calculo));
+    if (!r) throw EnErro(QStringLiteral("O cálculo dos custos (%1) não está disponível.").arg(QString::fromLatin1(Calculo)));
     r->SetValues(QStringLiteral("pCompet"), mes.toString(QStringLiteral("dd/MM/yyyy")));
     for (const auto& [nome, valor] : {std::pair{"pTipo", "1"}, std::pair{"pQuebraTotDpto", "1"},
                                       std::pair{"pQuebra", "1"}, std::pair{"pDemonstrar", "1"},

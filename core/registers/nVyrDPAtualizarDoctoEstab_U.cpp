@@ -50,7 +50,7 @@ void TnVyrDPAtualizarDoctoEstab::Executar() {
                                         QStringLiteral("Gerando relacionamento Documentos x Empresas/Filiais... "));
     FGerados = FRelacao.Relacionar(*estabs, *tipos, *progresso, Mensagem);
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) gerado(s) %1 relacionamento(s).").arg(FGerados));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
     DestruirSQL(estabs);
     DestruirSQL(tipos);
 }

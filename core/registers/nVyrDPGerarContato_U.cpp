@@ -153,7 +153,7 @@ void TnVyrDPGerarContato::Executar() {
     FFones.reset();
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) gerado(s) %1 contatos(s).").arg(FGerados));
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) atualizado(s) %1 contato(s).").arg(FAtualizados));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 TnVyrDPGerarContato::TnColunas TnVyrDPGerarContato::Colunas(const TnFonte& fonte, const TnClientDataSet& linhas) {

@@ -39,7 +39,7 @@ void TnVyrDPTransportarDoctoEstab::Executar() {
                                         QStringLiteral("Duplicando Documentos x Empresas/Filiais... "));
     FAtualizados = FRelacao.Relacionar(*destinos, *tipos, *progresso, Mensagem);
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) atualizado(s) %1 relacionamento(s).").arg(FAtualizados));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
     DestruirSQL(destinos);
     DestruirSQL(tipos);
 }

@@ -72,7 +72,7 @@ void TnVyrDPAtualizarTarefaEstab::Executar() {
         nProcessarMensagens();
     }
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) gerado(s) %1 relacionamento(s).").arg(FGerados));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
     DestruirSQL(tarefas);
     DestruirSQL(estabs);
 }

@@ -57,7 +57,7 @@ void TnVyrDPAtualizarUsuarioResp::Executar() {
     nSQLDataSetUpdate.ExecSQL();
     FAtualizados = nSQLDataSetUpdate.RowsAffected();
     Mensagem.Adicionar(1, QStringLiteral("Registros Atualizados: ") + QString::number(FAtualizados));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 N_REGISTRAR_CLASSE(TnVyrDPAtualizarUsuarioResp)

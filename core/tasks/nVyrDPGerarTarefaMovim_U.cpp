@@ -155,7 +155,7 @@ void TnVyrDPGerarTarefaMovim::Executar() {
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) gerado(s) %1 movimento(s).").arg(FGerados));
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) atualizado(s) %1 movimento(s).").arg(FAtualizados));
     if (Recusados() > 0) Mensagem.Adicionar(0, QStringLiteral("Foi(ram) recusado(s) %1 movimento(s).").arg(Recusados()));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
 }
 
 const QSet<QDate>& TnVyrDPGerarTarefaMovim::Feriados(const QVariant& tabela) {

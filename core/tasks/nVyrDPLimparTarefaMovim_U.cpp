@@ -79,7 +79,7 @@ void TnVyrDPLimparTarefaMovim::Executar() {
     Excluir(*movimentos);
     Mensagem.Adicionar(4, QStringLiteral("%1 Movimento(s) excluído(s) do período %2 - %3.")
                               .arg(QString::number(FExcluidos), GetValues("pDataInicial"), GetValues("pDataFinal")));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
     DestruirSQL(movimentos);
 }
 

@@ -67,7 +67,7 @@ void TnVyrDPTransportarTarefaEstab::Executar() {
         nProcessarMensagens();
     }
     Mensagem.Adicionar(4, QStringLiteral("Foi(ram) atualizado(s) %1 relacionamento(s).").arg(FAtualizados));
-    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
+    AvisarConcluido(inicio);
     DestruirSQL(destinos);
     DestruirSQL(origem);
 }

@@ -1,6 +1,7 @@
 #include "nDMPowerParam_U.h"
 
 #include "nConexao_U.h"
+#include "nDataUtil_U.h"
 #include "nDialogo_U.h"
 #include "nExcecao_U.h"
 
@@ -66,6 +67,10 @@ void TnDMPowerParam::Interrompido(bool tinhaTransacao) {
 void TnDMPowerParam::AvisarCancelado(const EnCancelado& e) {
     const QList<TnLinhaMensagem>& linhas = Mensagem.Linhas();
     if (linhas.isEmpty() || linhas.back().Texto != e.Mensagem()) Mensagem.Adicionar(0, e.Mensagem());
+}
+
+void TnDMPowerParam::AvisarConcluido(qint64 inicio) {
+    Mensagem.Adicionar(1, QStringLiteral("Operação concluída! Tempo decorrido: ") + TempoFinal(inicio));
 }
 
 void TnDMPowerParam::ConfigurarForm(TnFormulario& form) {

@@ -8,6 +8,9 @@
 #include "nListaMensagem_U.h"
 #include "nPowerParam_U.h"
 #include "nProgresso_U.h"
+#include "nRegistroClasse_U.h"
+
+#include <memory>
 
 class TnDMPowerParam : public TnDM {
     Q_OBJECT
@@ -75,8 +78,18 @@ public:
     void ExecutarProtegido();
     // The message list's last line says the run was cancelled (added once).
     void AvisarCancelado(const EnCancelado& e);
+    // The end of a run that went well: "Operação concluída! Tempo decorrido: "
+    // and the time since inicio (TempoInicio).
+    void AvisarConcluido(qint64 inicio);
 
-    std::unique_ptr<TnProgresso> CriarProgresso() { return ::CriarProgresso(this); }
+    // A process another one runs as a step of its own (nCriarProcessoInterno):
+    // its progress shows nowhere, so the outer run's progress stays the one
+    // on screen.
+    bool Interno() const { return FInterno; }
+    void SetInterno(bool ligado) { FInterno = ligado; }
+    std::unique_ptr<TnProgresso> CriarProgresso() {
+        return FInterno ? std::make_unique<TnProgresso>() : ::CriarProgresso(this);
+    }
 
     // ---- The form: AntesConfigurar, the framework's build, DepoisConfigurar.
     // The form calls ConfigurarForm once its controls exist and DestruirForm
@@ -105,5 +118,18 @@ private:
     int FRecusados = 0;
     bool FTemAlteracao = false;
     bool FMsgTreeExibir = false;
+    bool FInterno = false;
     TnFormulario* FForm = nullptr;
 };
+
+// The registered process nome, created to run as a step of another's run
+// (Interno); null when the class is missing or is not a T.
+template <class T = TnDMPowerParam>
+std::unique_ptr<T> nCriarProcessoInterno(const QString& nome) {
+    std::unique_ptr<TnDM> dm = CriarDM(nome);
+    auto* processo = dynamic_cast<T*>(dm.get());
+    if (!processo) return nullptr;
+    dm.release();
+    processo->SetInterno(true);
+    return std::unique_ptr<T>(processo);
+}

@@ -80,7 +80,10 @@ TEST_F(ApurarCustoModulo, StoresEachCompanysFiguresOfTheCostTablePerMonth) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.complexidade);
+        // Each month's inner calculation shows no progress of its own.
+        TnContarProgressos progressos;
         TnVyrDPApurarCustoModulo& p = Apurar("", c.complexidade);
+        EXPECT_EQ(progressos.Mostrados, 1);
         const QStringList totais = Totais();
         EXPECT_EQ(totais.mid(0, 4).join('\n'), (c.maio + QStringList{"12345 05/2024 0.00 0.00 3600 0"}).join('\n'));
         if (QLatin1String(c.complexidade) == QLatin1String("1")) {
@@ -88,7 +91,7 @@ TEST_F(ApurarCustoModulo, StoresEachCompanysFiguresOfTheCostTablePerMonth) {
         }
         EXPECT_EQ(Tabela(p.TabelaPeriodo()).join('\n'), totais.join('\n'));
         EXPECT_EQ(p.Totais(), 0);
-        EXPECT_TRUE(p.Mensagem.Textos().isEmpty());
+        EXPECT_EQ(LinhasMensagem(p), QStringList{"1 Operação concluída! Tempo decorrido"});
     }
 }
 

@@ -6,6 +6,7 @@
 #include "costs/nVyrEntidadeCustoAcompMensal_U.h"
 #include "nDireitoUsuario_U.h"
 #include "nVyrTesteCustoTempo.h"
+#include "nVyrTesteJanelas.h"
 
 namespace {
 
@@ -59,7 +60,11 @@ TEST_F(ApurarCusto, StoresTheCalculationsTotalsAndARerunReplacesThePeriod) {
                                         std::pair{"3", nrhTotalComMargem}}) {
         SCOPED_TRACE(texto);
         for (int vez = 0; vez < 2; ++vez) {
-            Apurar(texto);
+            // Each month's inner calculation shows no progress of its own.
+            TnContarProgressos progressos;
+            const TnVyrDPApurarCusto& p = Apurar(texto);
+            EXPECT_EQ(progressos.Mostrados, 1);
+            EXPECT_EQ(LinhasMensagem(p), QStringList{"1 Operação concluída! Tempo decorrido"});
             EXPECT_EQ(Totais(), Calculados(rateio, Meses) + QStringList{"1 07/2024 7 7.00 7.00"});
         }
     }

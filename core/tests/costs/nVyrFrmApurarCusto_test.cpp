@@ -37,6 +37,8 @@ TEST_F(FrmApurarCusto, RunsFromItsWindow) {
     }
     EscolherParametro(f, "pRateioHoras", "Pelo Total de Empresas");
     EXPECT_TRUE(f.Executar()) << f.Mensagem()->TextoCopia().toStdString();
+    EXPECT_TRUE(f.Mensagem()->TextoCopia().startsWith("Operação concluída! Tempo decorrido: "))
+        << f.Mensagem()->TextoCopia().toStdString();
     EXPECT_EQ(ExecutarSQL("select sum(CUSTOFIXO) as T from TOTALCUSTO where DATAUSO = '2024-05-01'")
                   ->FieldByName("T")
                   .AsDecimal()

@@ -2,6 +2,7 @@
 // of fiscal and accounting entries folded into one row per company and suite
 // module, the month replaced in one transaction once the user agrees.
 #include "nVyrTesteGerarApontamentos.h"
+#include "nVyrTesteJanelas.h"
 
 namespace {
 
@@ -17,7 +18,10 @@ protected:
 
 TEST_F(GerarApontamentosContagem, TheCountingsResultFoldsPerCompanyAndModule) {
     auto& p = Gerar();
+    // The counting's own progress stays hidden: the generation's two show.
+    TnContarProgressos progressos;
     p.Executar();
+    EXPECT_EQ(progressos.Mostrados, 2);
     EXPECT_EQ(Linhas(), Maio);
     EXPECT_EQ(LinhasMensagem(p), QStringList({"4 3 Apontamentos gerados", "1 Operação concluída! Tempo decorrido"}));
     EXPECT_TRUE(FRoteiro->Perguntas().isEmpty());

@@ -6,6 +6,8 @@
 #include "nClientDataSet_U.h"
 #include "nDialogoJanela_U.h"
 #include "nFormularios_U.h"
+#include "nFraListaMensagem_U.h"
+#include "nFraProgresso_U.h"
 #include "nFrmPreview_U.h"
 #include "nPacote_U.h"
 #include "nVyrTesteJanelas.h"
@@ -58,17 +60,23 @@ TEST_F(FrmApurarCustoModulo, RunsFromItsWindowAndPrintsTheCostTable) {
     f->resize(f->sizeHint().expandedTo({700, 420}));
     f->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
-    for (const char* nome : {"pDataInicial", "pDataFinal"}) {
+    for (const auto& [nome, mes] : {std::pair{"pDataInicial", "052024"}, std::pair{"pDataFinal", "062024"}}) {
         QWidget* e = f->Parametros()->Editor(nome)->Foco();
         e->setFocus();
-        QTest::keyClicks(e, "052024");
+        QTest::keyClicks(e, mes);
         QTest::keyClick(e, Qt::Key_Tab);
     }
     EscolherParametro(*f, "pComplexidade", QStringLiteral("Não"));
     SalvarFigura(*f, "nvyr-ApurarCustoModulo.png");
-    // As the button runs it: the progress on the form's frame.
+    // As the button runs it: the progress on the form's frame, the run's own
+    // over both months (the months' inner calculations show none).
+    int seguidos = 0;
+    QObject::connect(f->Progresso(), &TnFraProgresso::Solto, f, [&seguidos] { ++seguidos; });
     ASSERT_TRUE(f->Executar());
     ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_EQ(seguidos, 1);
+    EXPECT_TRUE(f->Mensagem()->TextoCopia().startsWith("Operação concluída! Tempo decorrido: "))
+        << f->Mensagem()->TextoCopia().toStdString();
     EXPECT_EQ(Valor("TOTALCUSTOAPONT", "CUSTOFIXO", "CODIGOEMPRESA = 1 and DATAUSO = '2024-05-01'").toString().toDouble(),
               1250.5);
     EXPECT_EQ(Valor("TOTALCUSTOAPONT", "TEMPOUSO", "CODIGOEMPRESA = 1").toInt(), 5430);

@@ -8,6 +8,7 @@
 #include "nFrmPowerParam_U.h"
 #include "nFrmPreview_U.h"
 #include "nFrmVisDataSet_U.h"
+#include "nProgresso_U.h"
 #include "nRelatorios_U.h"
 
 #include <QApplication>
@@ -25,6 +26,25 @@ inline TnFrmPreview* PreviewAberto() {
         if (auto* p = qobject_cast<TnFrmPreview*>(w); p && p->isVisible()) return p;
     return nullptr;
 }
+
+// Counts the progress displays the installed service shows while it lives.
+class TnContarProgressos {
+public:
+    TnContarProgressos() : FInstalado(FApresentarProgresso) {
+        FApresentarProgresso = [this](TnProgresso& p) {
+            ++Mostrados;
+            if (FInstalado) FInstalado(p);
+        };
+    }
+    ~TnContarProgressos() { FApresentarProgresso = FInstalado; }
+    TnContarProgressos(const TnContarProgressos&) = delete;
+    TnContarProgressos& operator=(const TnContarProgressos&) = delete;
+
+    int Mostrados = 0;
+
+private:
+    std::function<void(TnProgresso&)> FInstalado;
+};
 
 // Picks the text in a parameter's combo box with the arrow keys.
 inline void EscolherParametro(TnFrmPowerParam& f, const char* nome, const QString& texto) {
