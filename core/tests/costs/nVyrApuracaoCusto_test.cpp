@@ -94,14 +94,18 @@ TEST_F(ApuracaoCusto, ReplacesThePeriodOfTheChosenCompanies) {
 TEST_F(ApuracaoCusto, TellsEachMonthsMessagesAndEndsInTheFirstMonthAfterTheLast) {
     Apurar("01/05/2024", "01/07/2024");
     QStringList textos = FProcesso.Mensagem.Textos();
-    EXPECT_EQ(textos, QStringList({"Mes: 06/2024 - aviso de junho"}));
+    ASSERT_EQ(textos.size(), 2);
+    EXPECT_EQ(textos[0], "Mes: 06/2024 - aviso de junho");
+    EXPECT_TRUE(textos[1].startsWith("Operação concluída! Tempo decorrido: ")) << textos[1].toStdString();
     const QStringList antes = Totais();
     FProcesso.FMeses.clear();
     FProcesso.Mensagem.Limpar();
     Apurar("01/08/2024", "01/07/2024");
     EXPECT_TRUE(FProcesso.FMeses.isEmpty());
     EXPECT_EQ(Totais(), antes);
-    EXPECT_TRUE(FProcesso.Mensagem.Textos().isEmpty());
+    textos = FProcesso.Mensagem.Textos();
+    ASSERT_EQ(textos.size(), 1);
+    EXPECT_TRUE(textos[0].startsWith("Operação concluída! Tempo decorrido: ")) << textos[0].toStdString();
 }
 
 TEST_F(ApuracaoCusto, AFailureLeavesTheOldTotals) {

@@ -67,7 +67,6 @@ TEST_F(FrmApurarCustoModulo, RunsFromItsWindowAndPrintsTheCostTable) {
         QTest::keyClick(e, Qt::Key_Tab);
     }
     EscolherParametro(*f, "pComplexidade", QStringLiteral("Não"));
-    SalvarFigura(*f, "nvyr-ApurarCustoModulo.png");
     // As the button runs it: the progress on the form's frame, the run's own
     // over both months (the months' inner calculations show none).
     int seguidos = 0;
@@ -77,6 +76,7 @@ TEST_F(FrmApurarCustoModulo, RunsFromItsWindowAndPrintsTheCostTable) {
     EXPECT_EQ(seguidos, 1);
     EXPECT_TRUE(f->Mensagem()->TextoCopia().startsWith("Operação concluída! Tempo decorrido: "))
         << f->Mensagem()->TextoCopia().toStdString();
+    SalvarFigura(*f, "nvyr-ApurarCustoModulo.png");
     EXPECT_EQ(Valor("TOTALCUSTOAPONT", "CUSTOFIXO", "CODIGOEMPRESA = 1 and DATAUSO = '2024-05-01'").toString().toDouble(),
               1250.5);
     EXPECT_EQ(Valor("TOTALCUSTOAPONT", "TEMPOUSO", "CODIGOEMPRESA = 1").toInt(), 5430);
