@@ -521,7 +521,7 @@ void TnVyrFMAgendaUsuario::AbrirConsultaPessoaContato(int codigo) {
     if (!consulta) return;
     consulta->Abrir();
     const QString campo = QStringLiteral("CODIGOPESSOAFIN");
-    if (codigo != 0 && !consulta->nClientDataSet->FindKey({codigo})) consulta->FiltrarCampo(campo, QString::number(codigo));
+    if (codigo != 0) consulta->FiltrarCampo(campo, QString::number(codigo));
     FMostrarDataSetModal(*consulta);
 }
 

@@ -6,6 +6,7 @@
 #include "nDBXDataModel_U.h"
 #include "nDialogo_U.h"
 #include "nDireitoUsuario_U.h"
+#include "nEditorPesquisa_U.h"
 #include "nEditor_U.h"
 #include "nExcecao_U.h"
 #include "nFormularios_U.h"
@@ -69,10 +70,19 @@ QStringList TncxSchedulerEventEditor::Rotulos() {
     return r;
 }
 
-TnEditor* TncxSchedulerEventEditor::CriarEditorCampo(const QString& campo, QWidget* pai) {
+// A consult named makes the editor a lookup on it.
+TnEditor* TncxSchedulerEventEditor::CriarEditorCampo(const QString& campo, QWidget* pai, const QString& consulta,
+                                                     const QString& resultado) {
     const TnField* f = FAgenda.nClientDataSet->FindField(campo);
     if (!f) return nullptr;
-    TnEditor* e = nCriarEditor(TnDescricaoEditor::DeCampo(*f), pai);
+    TnDescricaoEditor d = TnDescricaoEditor::DeCampo(*f);
+    if (!consulta.isEmpty()) {
+        d.Controle = ntcLink;
+        d.LinkKeyFields = campo;
+        d.LinkLookupDataSetNome = consulta;
+        d.LinkLookupResultField = resultado;
+    }
+    TnEditor* e = nCriarEditor(d, pai);
     e->setObjectName(QStringLiteral("FFra") + campo);
     return e;
 }
@@ -113,8 +123,11 @@ void TncxSchedulerEventEditor::Montar() {
     } else {
         if ((FFraTipoPessoa = CriarEditorCampo(QStringLiteral("TIPOGRUPOPESSOA"), this)))
             campos->addRow(QStringLiteral("Tipo Pessoa: "), FFraTipoPessoa);
-        if ((FFraCODIGOPESSOAFIN = CriarEditorCampo(QStringLiteral("CODIGOPESSOAFIN"), this)))
-            campos->addRow(QStringLiteral("Pessoa:"), FFraCODIGOPESSOAFIN);
+        FFraCODIGOPESSOAFIN = CriarEditorCampo(QStringLiteral("CODIGOPESSOAFIN"), this, QStringLiteral("nTuvDCPessoa"),
+                                               QStringLiteral("NOME"));
+        if (auto* pessoa = qobject_cast<TnEditorPesquisa*>(FFraCODIGOPESSOAFIN))
+            pessoa->OnCriarFiltro = [this](TnEditorPesquisa& s, TnCondicaoSQL& f) { DepoisCriarFiltroCODIGOPESSOAFIN(s, f); };
+        if (FFraCODIGOPESSOAFIN) campos->addRow(QStringLiteral("Pessoa:"), FFraCODIGOPESSOAFIN);
         if ((FFraCodigoImovel = CriarEditorCampo(QStringLiteral("CODIGOIMOVEL"), this)))
             campos->addRow(QStringLiteral("Imóvel:"), FFraCodigoImovel);
     }
@@ -187,6 +200,23 @@ void TncxSchedulerEventEditor::Carregar() {
                           nDMDireitoUsuario.TemDireito(actDireitoAgendaCompromisso()));
     for (TnEditor* f : {FFraContato, FFraTipoPessoa, FFraCODIGOPESSOAFIN, FFraCodigoImovel})
         if (f) f->SetTexto(e.Campo(f->Descricao().Nome).toString());
+}
+
+void TncxSchedulerEventEditor::DepoisCriarFiltroCODIGOPESSOAFIN(TnEditorPesquisa& sender, TnCondicaoSQL& filtro) {
+    (void)sender;
+    bool numero = false;
+    const int tipo = FFraTipoPessoa ? FFraTipoPessoa->Texto().trimmed().toInt(&numero) : 0;
+    if (!numero) return;
+    QString pessoas;
+    if (tipo == nTipoPessoaInteressado) {
+        pessoas = QStringLiteral("select distinct CODIGOPESSOAFIN from INTERESSADO");
+        const QString acesso = FiltroAcessoInteressadoImobiliario(QString());
+        if (!acesso.isEmpty()) pessoas += QStringLiteral(" where ") + acesso;
+    } else {
+        pessoas = QStringLiteral("select CODIGOPESSOAFIN from PESSOAGRUPO where TIPOGRUPOPESSOA = :pTipoGrupoPessoa");
+        filtro.Parametros.insert(QStringLiteral("pTipoGrupoPessoa"), tipo);
+    }
+    filtro.Adicionar(QStringLiteral("(CODIGOPESSOAFIN in (%1))").arg(pessoas));
 }
 
 // A list or range of users books copies: a series cannot be one of them.

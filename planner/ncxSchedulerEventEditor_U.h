@@ -20,6 +20,8 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class TnEditor;
+class TnEditorPesquisa;
+struct TnCondicaoSQL;
 class TnVyrDMAgendaUsuario;
 
 class TncxSchedulerEventEditor : public QDialog {
@@ -59,6 +61,9 @@ public:
     void accept() override;
     // The recurrence dialog over the rule; false when given up.
     bool EditarRecorrencia();
+    // The person lookup's filter: the persons of the type chosen (3: the
+    // interested parties the user may see); no type chosen, all of them.
+    void DepoisCriarFiltroCODIGOPESSOAFIN(TnEditorPesquisa& sender, TnCondicaoSQL& filtro);
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -67,7 +72,8 @@ protected:
 private:
     void Montar();
     void Carregar();
-    TnEditor* CriarEditorCampo(const QString& campo, QWidget* pai);
+    TnEditor* CriarEditorCampo(const QString& campo, QWidget* pai, const QString& consulta = {},
+                               const QString& resultado = {});
     void ControlChange();
     void MostrarNomeUsuario();
     void Gravar();

@@ -151,6 +151,10 @@ QString TnDMDataSet::SQLEfetivo(QVariantMap& parametros) {
     QString sql = nClientDataSet->CommandText;
     PrepararSQL(sql);
     DoMontarFiltro(sql, parametros);
+    if (!FCondicaoAdicional.Texto.trimmed().isEmpty()) {
+        sql = nAplicarCondicaoSQL(sql, FCondicaoAdicional.Texto);
+        parametros.insert(FCondicaoAdicional.Parametros);
+    }
     return sql;
 }
 

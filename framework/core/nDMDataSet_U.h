@@ -5,6 +5,7 @@
 
 #include "nClientDataSet_U.h"
 #include "nDM_U.h"
+#include "nFiltroSQL_U.h"
 #include "nFormulario_U.h"
 
 #include <QVariantMap>
@@ -30,6 +31,10 @@ public:
     void Fechar();
     void AtualizarDados() override;   // refreshes keeping the row
     QString SQLEfetivo(QVariantMap& parametros);
+    // A condition the caller adds to the statement at each opening, after
+    // DoMontarFiltro (a lookup's filter on its chooser's consult).
+    void SetCondicaoAdicional(const TnCondicaoSQL& condicao) { FCondicaoAdicional = condicao; }
+    const TnCondicaoSQL& CondicaoAdicional() const { return FCondicaoAdicional; }
 
     // ---- The form: AntesConfigurar, the framework's build, DepoisConfigurar.
     // The kind of form built for this instance: the definition's unless set.
@@ -150,6 +155,7 @@ private:
     QVariantList FChaveExcluida;
     bool FEmSincronia = false;
     bool FImportando = false;
+    TnCondicaoSQL FCondicaoAdicional;
 };
 
 // The base of the module's registers and consults.

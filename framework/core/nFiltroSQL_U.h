@@ -8,6 +8,17 @@
 
 class TnSelecao;
 
+// A condition on a statement's rows with the values it binds, as a caller
+// hands it to a consult (a lookup's filter): values never enter the text.
+struct TnCondicaoSQL {
+    QString Texto;
+    QVariantMap Parametros;
+    // The text followed by " AND " and the condition (the condition alone on an empty text).
+    void Adicionar(const QString& condicao) {
+        Texto = Texto.trimmed().isEmpty() ? condicao : Texto + QStringLiteral(" AND ") + condicao;
+    }
+};
+
 // The bound parameter names of the period condition.
 inline constexpr const char* nParamInicioPeriodo = "NSEL_INI";
 inline constexpr const char* nParamFimPeriodo = "NSEL_FIM";

@@ -124,7 +124,7 @@ bool TnEditorPesquisa::Pesquisar() {
     QVariantMap atual;
     if (!FDescricao.Multi && !Texto().isEmpty()) atual.insert(FDescricao.CampoDestino(), Texto());
     const QList<QVariantMap> linhas =
-        TnFrmConGrid::Escolher(FDescricao.LinkLookupDataSetNome, campos, FDescricao.Multi, this, atual);
+        TnFrmConGrid::Escolher(FDescricao.LinkLookupDataSetNome, campos, FDescricao.Multi, this, atual, CriarFiltro());
     if (linhas.isEmpty()) return false;
     FEdit->setText(TextoDaEscolha(linhas));
     FEscolha.clear();
@@ -138,6 +138,12 @@ bool TnEditorPesquisa::Pesquisar() {
     FEdit->setFocus();
     Mudou();
     return true;
+}
+
+TnCondicaoSQL TnEditorPesquisa::CriarFiltro() {
+    TnCondicaoSQL filtro;
+    if (OnCriarFiltro) OnCriarFiltro(*this, filtro);
+    return filtro;
 }
 
 QString TnEditorPesquisa::Descricao() const { return FResultado->text(); }

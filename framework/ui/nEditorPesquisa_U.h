@@ -5,6 +5,7 @@
 #pragma once
 
 #include "nEditor_U.h"
+#include "nFiltroSQL_U.h"
 
 #include <QVariantMap>
 
@@ -30,6 +31,12 @@ public:
     // the module's own picker (PesquisaPropria answering true) ran instead.
     bool Pesquisar();
     std::function<bool()> PesquisaPropria;
+    // Run as the chooser's filter is built, given the lookup and the filter
+    // (empty at first), which it may extend: a condition on the consult's
+    // rows, its values as bound parameters.
+    std::function<void(TnEditorPesquisa& sender, TnCondicaoSQL& filtro)> OnCriarFiltro;
+    // The chooser's filter: what OnCriarFiltro builds.
+    TnCondicaoSQL CriarFiltro();
     // The last choice's values of this row's link key fields (by this row's
     // names), for a lookup of several keys; empty after typing or loading.
     const QVariantMap& Escolha() const { return FEscolha; }

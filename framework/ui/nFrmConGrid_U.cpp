@@ -316,10 +316,14 @@ bool TnFrmConGrid::ExecutarModal(QWidget* parent) {
 }
 
 QList<QVariantMap> TnFrmConGrid::Escolher(const QString& consulta, const QStringList& campos, bool multi,
-                                          QWidget* parent, const QVariantMap& atual) {
+                                          QWidget* parent, const QVariantMap& atual, const TnCondicaoSQL& filtro) {
     std::unique_ptr<TnDM> dm = CriarDM(QLatin1Char('T') + consulta);
     auto* ds = qobject_cast<TnDMDataSet*>(dm.get());
     if (!ds) throw EnErro(QStringLiteral("Consulta não registrada: %1").arg(consulta));
+    if (!filtro.Texto.trimmed().isEmpty()) {
+        ds->SetCondicaoAdicional(filtro);
+        if (ds->nClientDataSet->Active()) ds->Abrir();
+    }
     dm.release();
     std::unique_ptr<TnFrmVisDataSet> form;
     if (EhConsulta(ds->TipoForm())) {

@@ -4,6 +4,7 @@
 // double click chooses the row (several in a multiple choice).
 #pragma once
 
+#include "nFiltroSQL_U.h"
 #include "nFrmVisDataSet_U.h"
 
 #include <QVariantMap>
@@ -22,9 +23,10 @@ public:
     // Opens the consult (component name) as a modal chooser, standing on the
     // row whose values are in atual; answers the chosen rows' values of the
     // fields named (none: every field), one map per row; empty when the user
-    // gave up.
+    // gave up. The filter, when given, narrows the consult's rows.
     static QList<QVariantMap> Escolher(const QString& consulta, const QStringList& campos, bool multi,
-                                       QWidget* parent = nullptr, const QVariantMap& atual = {});
+                                       QWidget* parent = nullptr, const QVariantMap& atual = {},
+                                       const TnCondicaoSQL& filtro = {});
     // The chooser over a consult the caller made and frees; true when a row
     // was chosen, the consult standing on it.
     static bool EscolherEm(TnDMDataSet& consulta, QWidget* parent = nullptr);

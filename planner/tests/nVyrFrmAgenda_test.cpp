@@ -10,6 +10,8 @@
 #include "nDMSelecao_U.h"
 #include "nDialogoJanela_U.h"
 #include "nDireitoUsuario_U.h"
+#include "nEditorPesquisa_U.h"
+#include "nFrmConGrid_U.h"
 #include "nFrmMenuHalvern_U.h"
 #include "nGradeDataSet_U.h"
 #include "nIniModulo_U.h"
@@ -345,7 +347,7 @@ TEST_F(FrmAgenda, TheRealEstateEditionAddsItsLabelsOnceAndThePersonsContacts) {
         QAction* contato = m->findChild<QAction*>("ControlPessoaContato");
         ASSERT_NE(contato, nullptr);
         EXPECT_EQ(contato->text(), "Contato Pessoa");
-        EXPECT_FALSE(contato->isEnabled()) << "the real-estate module's consult is not installed";
+        EXPECT_TRUE(contato->isEnabled());
         m->close();
         {
             TncxSchedulerEventEditor ed(f.Agenda(), nullptr, {}, &f);
@@ -364,6 +366,82 @@ TEST_F(FrmAgenda, TheRealEstateEditionAddsItsLabelsOnceAndThePersonsContacts) {
     barra.Controle(TnVyrFraLocalizar::nfImovel)->Foco()->setFocus();
     barra.cxTextEdit1()->setFocus();
     EXPECT_EQ(barra.Controle(TnVyrFraLocalizar::nfEscrit)->Texto(), "9");
+}
+
+// The real-estate module's persons: two owners, a tenant who is also an
+// interested party, and a broker, each with contacts of their own.
+void InserirPessoasImobiliario() {
+    ExecutarSQL("insert into PESSOAFINANCEIRO (CODIGOPESSOAFIN, NOMEPESSOAFIN) values (40, 'Ana Lima'), "
+                "(41, 'Bruno Reis'), (42, 'Clara Dias'), (43, 'Davi Melo')", {}, false);
+    ExecutarSQL("insert into PESSOAGRUPO (CODIGOPESSOAFIN, TIPOGRUPOPESSOA) values (40, 1), (41, 2), (42, 1), (43, 5)",
+                {}, false);
+    ExecutarSQL("insert into INTERESSADO (CODIGOPESSOAFIN) values (41)", {}, false);
+    ExecutarSQL("insert into PESSOACONTATO (CODIGOPESSOAFIN, SEQCONTATOPESSOA, NOMECONTATOPESSOA) values "
+                "(40, 1, 'Rita'), (40, 2, 'João'), (41, 1, 'Sílvia')", {}, false);
+}
+
+TEST_F(FrmAgenda, ThePersonLookupOffersThePersonsOfTheTypeChosen) {
+    nConfig().Sobrepor(TnConfig::SecaoConfiguracao, TnConfig::ChaveProduto, QString::number(nProdutoImobiliario));
+    InserirPessoasImobiliario();
+    TnVyrFMAgendaUsuario& f = AbrirAgenda();
+    TncxSchedulerEventEditor ed(f.Agenda(), nullptr, {Em("2027-03-09T09:00:00"), Em("2027-03-09T10:00:00")}, &f);
+    ed.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&ed));
+    ASSERT_NE(ed.FFraTipoPessoa, nullptr);
+    auto* pessoa = qobject_cast<TnEditorPesquisa*>(ed.FFraCODIGOPESSOAFIN);
+    ASSERT_NE(pessoa, nullptr);
+    QStringList oferecidas;
+    TnFrmConGrid::FExecutarEscolha = [&](TnFrmConGrid& c) {
+        oferecidas.clear();
+        TnClientDataSet& ds = *c.DataSet();
+        for (ds.First(); !ds.Eof(); ds.Next()) oferecidas << ds.FieldByName("CODIGOPESSOAFIN").AsString();
+        ds.Last();   // the last one offered is chosen
+        return !oferecidas.isEmpty();
+    };
+    struct Caso {
+        const char* tipo;
+        QStringList pessoas;
+    };
+    const Caso casos[] = {
+        {"3", {"41"}},                       // the interested parties
+        {"1", {"40", "42"}},                 // the owners in PESSOAGRUPO
+        {"4", {}},                           // a type nobody has
+        {"", {"40", "41", "42", "43"}},      // no type: everybody
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.tipo);
+        ed.FFraTipoPessoa->SetTexto(c.tipo);
+        pessoa->SetTexto({});
+        EXPECT_EQ(pessoa->Pesquisar(), !c.pessoas.isEmpty());
+        EXPECT_EQ(oferecidas, c.pessoas);
+        if (c.pessoas.isEmpty()) continue;
+        EXPECT_EQ(pessoa->Texto(), c.pessoas.last());
+        EXPECT_FALSE(pessoa->Descricao().isEmpty());
+    }
+    EXPECT_EQ(pessoa->Descricao(), "Davi Melo");
+    TnFrmConGrid::FExecutarEscolha = nullptr;
+}
+
+TEST_F(FrmAgenda, ContatoPessoaListsTheContactsOfTheAppointmentsPerson) {
+    nConfig().Sobrepor(TnConfig::SecaoConfiguracao, TnConfig::ChaveProduto, QString::number(nProdutoImobiliario));
+    InserirPessoasImobiliario();
+    const QDate hoje = QDate::currentDate();
+    Inserir(1, 1, QDateTime(hoje, QTime(10, 0)), QDateTime(hoje, QTime(11, 0)), "Visita");
+    ExecutarSQL("update AGENDAUSUARIO set CODIGOPESSOAFIN = 40 where SEQAGENDA = 1", {}, false);
+    TnVyrFMAgendaUsuario& f = AbrirAgenda();
+    QMenu* m = MenuDe(f, 1);
+    ASSERT_NE(m, nullptr);
+    QAction* contato = m->findChild<QAction*>("ControlPessoaContato");
+    ASSERT_NE(contato, nullptr);
+    ASSERT_TRUE(contato->isEnabled());
+    QStringList contatos;
+    QuandoModal([&](TnFrmVisDataSet& consulta) {
+        TnClientDataSet& ds = *consulta.DataSet();
+        for (ds.First(); !ds.Eof(); ds.Next()) contatos << ds.FieldByName("NOMECONTATOPESSOA").AsString();
+        consulta.close();
+    });
+    Escolher(m, contato);
+    EXPECT_EQ(contatos, QStringList({"Rita", "João"}));
 }
 
 // ---------------------------------------------------------------- the editor

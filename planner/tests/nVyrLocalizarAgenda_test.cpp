@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "nClientDataSet_U.h"
+#include "nConfig_U.h"
 #include "nEditor_U.h"
 #include "nGradeDataSet_U.h"
 #include "nVisaoAgenda_U.h"
@@ -146,4 +147,35 @@ TEST_F(LocalizarAgenda, TitlesOrderTheRowsAndADoubleClickGoesToTheAppointment) {
     EXPECT_TRUE(grade.isVisible());
     QTest::keyClick(grade.nDBGrid(), Qt::Key_Escape);
     EXPECT_FALSE(grade.isVisible());
+}
+
+TEST_F(LocalizarAgenda, TheRealEstateEditionNamesThePersonAndTheProperty) {
+    nConfig().Sobrepor(TnConfig::SecaoConfiguracao, TnConfig::ChaveProduto, QString::number(nProdutoImobiliario));
+    Executar("insert into PESSOAFINANCEIRO (CODIGOPESSOAFIN, NOMEPESSOAFIN) values (40, 'Ana Lima')");
+    Executar("insert into IMOVEL (CODIGOESCRIT, CODIGOIMOVEL, DSTPIMOVEL, DSTIPOLOGRADORO) values "
+             "(7, 3, 'Apartamento', 'Rua'), (8, 3, 'Casa', 'Avenida')");
+    TnModeloAgenda modelo;
+    const auto compromisso = [&](qint64 id, const char* titulo, const QVariant& pessoa, const QVariant& imovel) {
+        TnEventoAgenda ev = Compromisso(id, titulo, "2027-03-10T09:00:00", "2027-03-10T10:00:00", 0);
+        ev.SetCampo("CODIGOPESSOAFIN", pessoa);
+        ev.SetCampo("CODIGOESCRIT", 7);
+        ev.SetCampo("CODIGOIMOVEL", imovel);
+        modelo.Adicionar(ev);
+    };
+    compromisso(1, "Visita", 40, 3);
+    compromisso(2, "Sem cadastro", 99, 9);   // codes the module does not know
+    FVisao->SetModelo(&modelo);
+    TnVyrFraLocalizar barra(FVisao, FArea, &FTela);
+    barra.show();
+    QTest::mouseClick(barra.cxButton1(), Qt::LeftButton);
+    QStringList linhas;
+    TnClientDataSet& t = barra.ClientDataSet();
+    for (t.First(); !t.Eof(); t.Next())
+        linhas << QStringList{t.FieldByName("TituloTarefa").AsString(), t.FieldByName("CodigoPessoaFin").AsString(),
+                              t.FieldByName("NomePessoa").AsString(), t.FieldByName("CodigoImovel").AsString(),
+                              t.FieldByName("DescrImovel").AsString()}
+                      .join('|');
+    EXPECT_EQ(linhas, QStringList({"Sem cadastro|99||9|", "Visita|40|Ana Lima|3|Apartamento - Rua"}));
+    FVisao->SetModelo(&FModelo);
+    nConfig().LimparSobreposicoes();
 }

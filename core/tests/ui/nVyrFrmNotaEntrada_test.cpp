@@ -47,20 +47,6 @@ protected:
     std::unique_ptr<QWidget> FForm;
 };
 
-// The register's form shown modally over the note, once it shows.
-void QuandoModal(const std::function<void(TnFrmVisDataSet&)>& acao) {
-    auto* vigia = new QTimer;
-    vigia->setInterval(20);
-    QObject::connect(vigia, &QTimer::timeout, [vigia, acao] {
-        auto* f = qobject_cast<TnFrmVisDataSet*>(QApplication::activeModalWidget());
-        if (!f || !f->isVisible()) return;
-        vigia->stop();
-        vigia->deleteLater();
-        acao(*f);
-    });
-    vigia->start();
-}
-
 }  // namespace
 
 TEST_F(FrmNotaEntrada, NoteShowsItsItemsAndTheirTotal) {

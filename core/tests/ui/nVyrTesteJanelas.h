@@ -17,7 +17,9 @@
 #include <QFile>
 #include <QProcess>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
+#include <functional>
 #include <memory>
 
 // The report preview shown, or nullptr.
@@ -62,6 +64,21 @@ inline void EscolherParametro(TnFrmPowerParam& f, const char* nome, const QStrin
 inline void SalvarFigura(QWidget& f, const QString& nome) {
     QCoreApplication::processEvents();
     f.grab().save(QStringLiteral(NVYR_BUILD_DIR "/") + nome);
+}
+
+// Runs the step on the data-set form shown modally, once it shows (the step
+// closes it).
+inline void QuandoModal(const std::function<void(TnFrmVisDataSet&)>& acao) {
+    auto* vigia = new QTimer;
+    vigia->setInterval(20);
+    QObject::connect(vigia, &QTimer::timeout, [vigia, acao] {
+        auto* f = qobject_cast<TnFrmVisDataSet*>(QApplication::activeModalWidget());
+        if (!f || !f->isVisible()) return;
+        vigia->stop();
+        vigia->deleteLater();
+        acao(*f);
+    });
+    vigia->start();
 }
 
 // Opens the class's window as the menu would, kept in `forma`, at least
