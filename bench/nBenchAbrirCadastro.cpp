@@ -7,6 +7,7 @@
 //   nvyr_bench_abrir_cadastro [rows [folder]]   (defaults: 100000, a temporary folder)
 
 #include "nBenchPintura.h"
+#include "nBenchUtil.h"
 #include "nConexao_U.h"
 #include "nDMDataSet_U.h"
 #include "nDecimal_U.h"
@@ -110,9 +111,8 @@ int main(int argc, char* argv[]) {
     const QString pasta = argc > 2 ? QString::fromLocal8Bit(argv[2]) : temporaria.path();
 
     TnDMConexao conexao;
-    conexao.Abrir(TnParametrosConexao::DeTexto(pasta + QStringLiteral("/bench-cadastro.db")));
+    nBenchAbrirBanco(conexao, pasta + QStringLiteral("/bench-cadastro.db"));
     nDMConexao = &conexao;
-    nConverterBanco(conexao);
     conexao.ExecuteDirect(QStringLiteral("delete from BENCHCLIENTE"));
     PreencherTabela(conexao, linhas);
 

@@ -319,9 +319,8 @@ int main(int argc, char** argv) {
     QTemporaryDir pasta;
     try {
         TnDMConexao conexao;
-        conexao.Abrir(TnParametrosConexao::DeTexto(pasta.filePath("apont.db")));
+        nBenchAbrirBanco(conexao, pasta.filePath("apont.db"));
         nDMConexao = &conexao;
-        nConverterBanco(conexao);
         conexao.DefinirUsuario(1, "usuario 1", true);
         const double semear = nBenchSegundos([&] { SemearTudo(conexao); });
         std::printf("%d companies x %d branches x %d users, 2026: %lld entry rows seeded in %.1f s\n", FEmpresas,

@@ -182,9 +182,8 @@ int main(int argc, char** argv) {
     QTemporaryDir pasta;
     try {
         TnDMConexao conexao;
-        conexao.Abrir(TnParametrosConexao::DeTexto(pasta.filePath("custos.db")));
+        nBenchAbrirBanco(conexao, pasta.filePath("custos.db"));
         nDMConexao = &conexao;
-        nConverterBanco(conexao);
         conexao.ExecuteDirect("insert into OPCAOSISTEMA (CODIGOOPCAO) values (1)");
         conexao.DefinirUsuario(1, "usuario 1", true);
         const double semear = nBenchSegundos([&] { Semear(conexao); });

@@ -30,13 +30,6 @@ const char* const Colunas =
     "VALORMOVIM, SITUACTAREFA, CODIGOUSUARIORESP";
 const int NumColunas = 11;
 
-void Abrir(TnDMConexao& conexao, const QString& arquivo) {
-    conexao.Abrir(TnParametrosConexao::DeTexto(arquivo));
-    nDMConexao = &conexao;
-    nConverterBanco(conexao);
-    nDMConexao = nullptr;
-}
-
 struct TnRodada {
     double Segundos = 0;
     int Gerados = 0, Atualizados = 0;
@@ -72,7 +65,7 @@ double InserirBruto(TnDMConexao& origem, const QString& arquivo, int& linhas) {
     }
     linhas = static_cast<int>(dados.size());
     TnDMConexao destino;
-    Abrir(destino, arquivo);
+    nBenchAbrirBanco(destino, arquivo);
     QSqlDatabase db = destino.Banco();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("insert into TAREFAMOVIM (%1) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(Colunas));
@@ -95,7 +88,7 @@ int main(int argc, char** argv) {
     QTemporaryDir pasta;
     try {
         TnDMConexao conexao;
-        Abrir(conexao, pasta.filePath("gerar.db"));
+        nBenchAbrirBanco(conexao, pasta.filePath("gerar.db"));
         conexao.DefinirUsuario(1, "ana", true);
         nBenchSemearTarefas(conexao, estabs, tarefas);
 

@@ -4,6 +4,7 @@
 //
 //   nvyr_bench_importar_controle_modulo [lines]     (default: 200000)
 
+#include "nBenchUtil.h"
 #include "nConexao_U.h"
 #include "nDMPowerParam_U.h"
 #include "nEsquema_U.h"
@@ -17,9 +18,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <cstdio>
-#include <functional>
 #include <stdexcept>
 
 namespace {
@@ -28,19 +27,6 @@ struct TnLinha {
     QDate Compet;
     int Empresa, Modulo, Digit, Import;
 };
-
-double Segundos(const std::function<void()>& acao) {
-    const auto inicio = std::chrono::steady_clock::now();
-    acao();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
-
-void Abrir(TnDMConexao& conexao, const QString& arquivo) {
-    conexao.Abrir(TnParametrosConexao::DeTexto(arquivo));
-    nDMConexao = &conexao;
-    nConverterBanco(conexao);
-    nDMConexao = nullptr;
-}
 
 // Distinct keys: months of 2020 on, 9,999 companies, modules 1 to 14.
 QList<TnLinha> Linhas(int total) {
@@ -70,19 +56,19 @@ int Importar(TnDMConexao& c, const QString& arquivo, double& segundos) {
     auto* p = dynamic_cast<TnVyrDPImportarControleModulo*>(dm.get());
     if (!p) throw std::runtime_error("TnVyrDPImportarControleModulo not registered");
     p->SetValues("pArquivo", arquivo);
-    segundos = Segundos([p] { p->Executar(); });
+    segundos = nBenchSegundos([p] { p->Executar(); });
     nDMConexao = nullptr;
     return p->Importados();
 }
 
 double InserirBruto(const QString& arquivo, const QList<TnLinha>& linhas) {
     TnDMConexao destino;
-    Abrir(destino, arquivo);
+    nBenchAbrirBanco(destino, arquivo);
     QSqlDatabase db = destino.Banco();
     QSqlQuery q(db);
     q.prepare(QStringLiteral("insert into CONTROLEMODULO (COMPETCONTROLE, CODIGOEMPRESA, CODIGOMODULO, QTDADEDIGIT, "
                              "QTDADEIMPORT, QTDADEAUTOM) values (?, ?, ?, ?, ?, 0)"));
-    return Segundos([&] {
+    return nBenchSegundos([&] {
         db.transaction();
         for (const TnLinha& l : linhas) {
             q.bindValue(0, l.Compet.toString(Qt::ISODate));
@@ -107,7 +93,7 @@ int main(int argc, char** argv) {
         const QString arquivo = pasta.filePath("apontamentos.txt");
         EscreverArquivo(arquivo, linhas);
         TnDMConexao conexao;
-        Abrir(conexao, pasta.filePath("importar.db"));
+        nBenchAbrirBanco(conexao, pasta.filePath("importar.db"));
         conexao.DefinirUsuario(1, "ana", true);
         double importacao = 0;
         const int importados = Importar(conexao, arquivo, importacao);
